@@ -1,5 +1,7 @@
 #include "fractals/lyapunov_formula_editor.h"
 
+#include "platform/box_owner.h"
+
 #include "platform/text_fit.h"
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
@@ -390,6 +392,8 @@ void TForm38::CKnopfClick(int seite)
 {
     const auto *folge = Fraktalelement<QLineEdit>("EditZustaende");
     if (folge && folge->text().contains(QLatin1Char('c'))) {
+        // The window belongs to the editor from now on: it stays above it.
+        SetzeBesitzer(LjapDlg, this);
         ZeigeUnterEdit(LjapDlg, Sequenzedit(seite));
         return;
     }

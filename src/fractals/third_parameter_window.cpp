@@ -40,6 +40,7 @@ void ZeigeUnterEdit(QWidget *fenster, const QWidget *edit)
         return;
     SetzeTransparenz(fenster, WirksameDeckkraft(Einstellungen));
     fenster->show();
+    fenster->raise();
     // Placed once shown, when the frame's width is known.
     if (edit) {
         const QPoint ecke = edit->mapToGlobal(QPoint(0, 0));

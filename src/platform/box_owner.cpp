@@ -1,16 +1,64 @@
 #include "platform/box_owner.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
+#include <QFontDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// The property a window keeps its owner in (see `SetzeBesitzer`), and a box the window it was
+// asked from.
+constexpr char kBesitzer[] = "schulmathe_besitzer";
+constexpr char kFrager[] = "schulmathe_frager";
+
+// The window held in the property `name` of `fenster`, while it is still one of the program's
+// windows.
+QWidget *GibFensterAus(const QWidget *fenster, const char *name)
+{
+    auto *besitzer = qvariant_cast<QObject *>(fenster->property(name));
+    if (!besitzer)
+        return nullptr;
+    const QWidgetList alle = QApplication::topLevelWidgets();
+    const auto treffer = std::find(alle.begin(), alle.end(), besitzer);
+    return treffer != alle.end() ? *treffer : nullptr;
+}
+
+void HaengeAn(QWidget *fenster, const QWidget *besitzer)
+{
+    QWindow *eigen = fenster->windowHandle();
+    if (eigen && besitzer && besitzer != fenster && besitzer->windowHandle())
+        eigen->setTransientParent(besitzer->windowHandle());
+}
+
+// A shown window of the program other than `box` that stays on top; null when none is.
+QWidget *GibObenFenster(const QWidget *box)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != box && w->isVisible() && w->windowHandle() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+            return w;
+    return nullptr;
+}
+
+// Qt's own placement of a dialog centred over a window (by frames, inside the screen), reached
+// through its member pointer: a dialog placed so before its show keeps the place.
+struct TDialogplatz : QDialog
+{
+    static void Zentriere(QDialog *box, QWidget *ueber)
+    {
+        void (QDialog::*platziere)(QWidget *) = &TDialogplatz::adjustPosition;
+        (box->*platziere)(ueber);
+    }
+};
 
 // The rule: sees every dialog as it is shown, before its window is mapped.
 class TBoxbesitzer : public QObject
@@ -25,9 +73,14 @@ public:
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
-        if (ereignis->type() == QEvent::Show)
+        if (ereignis->type() == QEvent::Show && ziel->isWidgetType()) {
+            auto *fenster = static_cast<QWidget *>(ziel);
             if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal())
                 OrdneZu(box);
+            else if (fenster->isWindow())
+                if (const QWidget *besitzer = GibFensterAus(fenster, kBesitzer))
+                    HaengeAn(fenster, besitzer);
+        }
         if (ereignis->type() == QEvent::Hide)
             if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal())
                 GibZurueck(box);
@@ -48,7 +101,13 @@ private:
         besitzer = besitzer->window();
         if (besitzer == box || !besitzer->windowHandle())
             return;
-        fenster->setTransientParent(besitzer->windowHandle());
+        box->setProperty(kFrager, QVariant::fromValue<QObject *>(besitzer));
+        // Owned by a window kept on top, the box is kept on top as well and opens above all of
+        // them.
+        QWidget *oben = besitzer->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? besitzer : GibObenFenster(box);
+        fenster->setTransientParent((oben ? oben : besitzer)->windowHandle());
+        if (qobject_cast<QColorDialog *>(box) || qobject_cast<QFontDialog *>(box))
+            TDialogplatz::Zentriere(box, besitzer);
     }
 
     // A box that closes gives the keyboard back to the window it belongs to (a chooser or
@@ -56,20 +115,16 @@ private:
     // manager picks).
     void GibZurueck(QDialog *box)
     {
-        const QWindow *fenster = box->windowHandle();
-        const QWindow *besitzer = fenster ? fenster->transientParent() : nullptr;
-        if (!besitzer)
-            return;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != box && w->windowHandle() == besitzer && w->isVisible()) {
-                // Asked once the box's own end has run (Qt may activate the box's parent).
-                rueckgabe = w;
-                QTimer::singleShot(0, this, [this] {
-                    if (rueckgabe && rueckgabe->isVisible())
-                        rueckgabe->activateWindow();
-                });
-                return;
-            }
+        QWidget *frager = GibFensterAus(box, kFrager);
+        box->setProperty(kFrager, QVariant());
+        if (frager && frager != box && frager->isVisible()) {
+            // Asked once the box's own end has run (Qt may activate the box's parent).
+            rueckgabe = frager;
+            QTimer::singleShot(0, this, [this] {
+                if (rueckgabe && rueckgabe->isVisible())
+                    rueckgabe->activateWindow();
+            });
+        }
     }
 
     // A window manager that gives the keyboard to another window as the box goes refuses an
@@ -100,6 +155,15 @@ QWidget *GibFragendesFenster(const QWidget *frager)
     if (frager && frager->window()->isVisible())
         return frager->window();
     return nullptr;
+}
+
+void SetzeBesitzer(QWidget *fenster, QWidget *besitzer)
+{
+    if (!fenster)
+        return;
+    fenster->setProperty(kBesitzer, QVariant::fromValue<QObject *>(besitzer ? besitzer->window() : nullptr));
+    if (besitzer && fenster->isVisible())
+        HaengeAn(fenster, besitzer->window());
 }
 
 void InstalliereBoxbesitzer()

@@ -1,12 +1,22 @@
 // Boxes, questions and choosers belong to the window they were asked from: the program keeps
-// many of its windows above all others (the tool dialogs, the overview, the settings dialog),
-// and a modal box that the window manager stacks among the ordinary windows opens hidden under
-// the window that asked, so the program looks frozen. One application filter makes each modal
-// dialog, as it is shown, a dependent (transient) window of the window it was asked from: the
-// active window, or, when none of the program's windows is active, the window of the dialog's
-// parent. The window manager keeps a dependent window above its owner, also above an owner kept
-// on top. Information boxes, questions, colour and font choosers and file dialogs all open
-// through `QDialog::exec` and meet the rule without code of their own.
+// many of its windows above all others (the tool dialogs, the overview, the settings dialog,
+// the designer twin), and a modal box that the window manager stacks among the ordinary windows
+// opens hidden under them, so the program looks frozen. One application filter sees each modal
+// dialog as it is shown and
+// - makes it a dependent (transient) window of the window it was asked from: the active window,
+//   or, when none of the program's windows is active, the window of the dialog's parent; the
+//   window manager keeps a dependent window above its owner;
+// - while a window of the program that stays on top is shown, makes it a dependent of such a
+//   window instead (of the asking window when that one stays on top): a dependent of a window
+//   kept on top is kept on top as well, and the box opens above all of them;
+// - opens a colour or font chooser centred over the window it belongs to (inside its screen's
+//   work area), not over a parent that may be hidden or at the screen's edge.
+// Information boxes, questions, colour and font choosers and file dialogs all open through
+// `QDialog::exec` and meet the rule without code of their own.
+//
+// A window opened from another one that must stay above it (a tool window of a dialog that
+// stays on top) names that window as its owner with `SetzeBesitzer`; the same filter makes it
+// a dependent window of its owner at each showing.
 #pragma once
 
 class QWidget;
@@ -15,6 +25,10 @@ class QWidget;
 // active window of the program when it is shown, else the window of `frager`; null when
 // neither is shown.
 QWidget *GibFragendesFenster(const QWidget *frager);
+
+// `fenster` (a top-level window) belongs to `besitzer` from now on (null: to no window but its
+// parent's): shown, it stays above it.
+void SetzeBesitzer(QWidget *fenster, QWidget *besitzer);
 
 // Installs the rule once for the application (later calls do nothing).
 void InstalliereBoxbesitzer();

@@ -14,6 +14,9 @@ QString ZeigeDateidialog(QWidget *frager, QFileDialog::AcceptMode modus, const Q
 {
     QWidget *besitzer = GibFragendesFenster(frager);
     QFileDialog dialog(besitzer, QString(), GibDialogvorgabe(vorgabe, dokument), filter);
+    // The dialog of the toolkit itself: a window of the program, which the box rule keeps above
+    // the windows that stay on top (a desktop's own dialog is out of its reach).
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(modus);
     if (modus == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);

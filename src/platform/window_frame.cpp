@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 
 std::optional<QMargins> &Rahmenersatz()
@@ -83,9 +85,11 @@ void SetzeRahmenmitte(QWidget *fenster, const QRect &flaeche)
 
 // Keeps a window centred while the window manager frames it: the frame guessed before may miss
 // a part that this window's frame has not (the grip below a window that can be resized), and a
-// window manager under load may place the window before it has told its frame. For a short
-// time after the show each placement that left the frame off the centre is put right; then
-// the window is the user's to move.
+// window manager under load may place the window before it has told its frame. What the window
+// manager does on its own comes with a frame that is new to the window and shifts the window by
+// less than the frame's width; each such placement that left the frame off the centre is put
+// right. Any other move or resize is the user's (a drag of the title bar or an edge): from then
+// on, and after a short time in any case, the window is the user's to move.
 class TZentriereGerahmt : public QObject
 {
 public:
@@ -106,9 +110,23 @@ public:
             Ende();
         } else if (typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint
                    || typ == QEvent::WindowActivate) {
-            const QRect rahmen = fenster->frameGeometry();
-            if (rahmen != fenster->geometry() && (rahmen.center() - flaeche_.center()).manhattanLength() > 1)
-                SetzeRahmenmitte(fenster, flaeche_);
+            const QRect aussen = fenster->frameGeometry(), innen = fenster->geometry();
+            if (aussen == innen)
+                return false; // not framed yet
+            const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                                  aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+            const QPoint ab = aussen.center() - flaeche_.center();
+            const bool mittig = ab.manhattanLength() <= 1;
+            // A frame drawn other than guessed shifts the window by no more than its own width.
+            const bool vomRahmen = std::abs(ab.x()) <= rahmen.left() + rahmen.right()
+                                   && std::abs(ab.y()) <= rahmen.top() + rahmen.bottom();
+            if (rahmen != rahmen_ && vomRahmen) {
+                rahmen_ = rahmen;
+                if (!mittig)
+                    SetzeRahmenmitte(fenster, flaeche_);
+            } else if (!mittig && (typ == QEvent::Move || typ == QEvent::Resize)) {
+                Ende();
+            }
         }
         return false;
     }
@@ -123,6 +141,8 @@ private:
     }
 
     QRect flaeche_;
+    // The frame the window had at the last look; none before the window manager framed it.
+    QMargins rahmen_;
 };
 
 } // namespace

@@ -26,7 +26,6 @@
 #include "windows/window_placement.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -476,23 +475,16 @@ void TForm1::AlignForm()
         SetzeRahmenecke(Graphik, ecke);
     }
     const QRect arbeitsflaeche = GibArbeitsflaeche(this);
-    // The main window's last row of controls, the buttons above its status bar.
-    const int letzteZeile = CoolBar1 && CoolBar1->isVisible()
-                                ? CoolBar1->mapToGlobal(QPoint(0, CoolBar1->height() - 1)).y()
-                                : std::numeric_limits<int>::min() / 2;
     for (const char *name : {"Form2", "Form23", "Form36"}) {
         QWidget *tabelle = GibFormular(QString::fromLatin1(name));
         if (!tabelle)
             continue;
-        // The table's title bar, and at least the margin the docking keeps at the bottom.
-        const int kopf = std::max(GibFensterrahmen(tabelle).top(), 30);
         const QRect rahmen = GibRahmenrechteck(tabelle);
         // At the main window's left edge, moved left as far as the work area's right edge
         // needs (a table wider than the work area starts at its left edge).
         const int links = std::max(std::min(haupt.left(), arbeitsflaeche.right() + 1 - rahmen.width()),
                                    arbeitsflaeche.left());
-        SetzeRahmenecke(tabelle, QPoint(links, BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
-                                                                    rahmen.height(), letzteZeile, kopf)));
+        SetzeRahmenecke(tabelle, QPoint(links, BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche, rahmen.height())));
     }
     // The first docking after the start gives the value table and the geometry info table
     // the value table's nominal width; later dockings only move them.

@@ -78,15 +78,11 @@ QPoint BerechneAndockplatz(const QRect &hauptfenster, int korrekturX, int korrek
                   hauptfenster.top() + korrekturY);
 }
 
-int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, const QRect &arbeitsflaeche,
-                         int tabellenhoehe, int letzteZeileUnten, int kopfhoehe)
+int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, const QRect &arbeitsflaeche, int tabellenhoehe)
 {
     const int darunter = hauptfenster.top() + hauptfenster.height() + korrekturX + 2;
-    const int oben = std::max(std::min(darunter, arbeitsflaeche.bottom() + 1 - tabellenhoehe), arbeitsflaeche.top());
-    const int freieZeile = std::min(letzteZeileUnten + 1, darunter);
-    if (oben < freieZeile && freieZeile + kopfhoehe <= arbeitsflaeche.bottom() + 1)
-        return freieZeile;
-    return oben;
+    const int hoechstens = arbeitsflaeche.bottom() + 1 - kTabellenabstandUnten - tabellenhoehe;
+    return std::max(std::min(darunter, hoechstens), arbeitsflaeche.top());
 }
 
 bool IstAngedockteTabelle(const QWidget *fenster)

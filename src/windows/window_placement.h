@@ -42,15 +42,13 @@ int BerechneGrafikfensterbreite(int entwurfsbreite, int troupbox1Breite, bool ve
 QPoint BerechneAndockplatz(const QRect &hauptfenster, int korrekturX, int korrekturY,
                            bool wine, bool windows10);
 
-// The top edge of a docked table just below the main window, pulled up only as far as the
-// work area's bottom edge needs: a table that fits below the main window leaves its status bar
-// (and the graph window's beside it) free. The work area is the one without the task bar, so
-// no further margin is kept. One rule for every docked table: it never covers the main
-// window's last row of controls (its bottom pixel row at `letzteZeileUnten`) while the work
-// area holds the table's title bar (`kopfhoehe`) below that row; the table then reaches past
-// the work area's bottom by what it lacks. A table higher than the work area starts at its top.
-int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, const QRect &arbeitsflaeche,
-                         int tabellenhoehe, int letzteZeileUnten, int kopfhoehe);
+// The room a docked table keeps free below its frame at the work area's bottom.
+constexpr int kTabellenabstandUnten = 30;
+
+// The top edge of a docked table's frame (`tabellenhoehe` high with its frame): just below the
+// main window's frame, pulled up as far as keeping `kTabellenabstandUnten` pixels free above
+// the work area's bottom needs, never above the work area's top.
+int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, const QRect &arbeitsflaeche, int tabellenhoehe);
 
 // Whether `fenster` is one of the tables docked below the main window (the value table, the
 // geometry and the fractal info tables): their place is the docking's.

@@ -2,12 +2,15 @@
 // that window stays on top of the others: on a real X server with a window manager, the box is
 // the top-level window at its own centre. The stochastics windows stay above the graph window
 // when the user clicks into its drawing; the small dialogs open centred on the screen by their
-// frames, and the colour choosers over the window that asked.
+// frames, and the colour choosers over the window that asked; a question the user drags stays
+// where it is dropped. The tables docked below the main window stand inside the work area.
 #include "program_start_fixture.h"
 #include "support/desktop.h"
 
 #include "document/module_numbers.h"
 #include "fractals/fractal_colour_window.h"
+#include "platform/control_lookup.h"
+#include "platform/window_frame.h"
 #include "fractals/fractal_interaction.h"
 #include "functions/areas_dialog.h"
 #include "functions/overview_dialog.h"
@@ -24,6 +27,7 @@
 #include "windows/interface_scale.h"
 #include "windows/label_dialog.h"
 #include "windows/main_window.h"
+#include "windows/file_dialogs.h"
 #include "windows/paint_box.h"
 #include "windows/presentation_layout.h"
 
@@ -34,6 +38,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
@@ -375,9 +380,10 @@ TEST_F(Boxstapel, TheSmallDialogsOpenCentredOnTheScreen)
     }
 }
 
-// The colour chooser asked from the fractal colour window, and from the space module's
-// floating colour panel in full screen (the main window hidden), opens over the window that
-// asked, not at the hidden main window's place at the screen's left edge.
+// The colour chooser asked from the fractal colour window, from the settings dialog (the main
+// window its parent), and from the space module's floating colour panel in full screen (the
+// main window hidden), opens over the window that asked, not at the main window's place at the
+// screen's left edge.
 TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
 {
     const auto pruefe = [](QWidget *fenster, const std::function<void()> &frage) {
@@ -397,6 +403,13 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
         pruefe(Form37, [] { WaehleFraktalfarbe(0xFF); });
         Form37->hide();
     }
+    {
+        // Asked with the main window at the screen's left edge as the chooser's parent.
+        SCOPED_TRACE("EinstellDlg");
+        EinstellDlg->move(1000, 300);
+        pruefe(EinstellDlg, [] { QColorDialog::getColor(Qt::red, Form1); });
+        EinstellDlg->hide();
+    }
     Programmstarttest::Klicke(mRaummodul);
     StartePraesentation(true);
     ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }));
@@ -409,4 +422,230 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
     }
     BeendePraesentation();
     WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); });
+}
+
+// A question the user drags by its title bar as soon as it is shown stays where it was
+// dropped: the centring while the window manager frames it never undoes the user's move.
+TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
+{
+    ASSERT_TRUE(Oeffne(Form1));
+    const QPoint weg(-260, 170);
+    QRect vorher, gezogen;
+    bool gezogenOk = false, zurueck = true;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> box;
+        WarteBis([&box] {
+            box = QApplication::activeModalWidget();
+            return box && box->isVisible();
+        });
+        if (!box)
+            return;
+        const std::uint32_t x = XFenster(box);
+        // The user sees the question where the program put it, then drags it.
+        vorher = RahmenBei(box, QPoint(800, 500));
+        WarteBis([&box] { return !box || box->frameGeometry() != box->geometry(); });
+        // The title bar: above the inside, below the frame's top edge.
+        const QPoint griff(vorher.center().x(), (vorher.top() + GibFensterrechteck(x).top()) / 2);
+        gezogenOk = ZieheMaus(griff, griff + weg);
+        const QRect ziel = vorher.translated(weg);
+        WarteBis([&] {
+            gezogen = GibRahmenrechteckBeimVerwalter(x);
+            return (gezogen.topLeft() - ziel.topLeft()).manhattanLength() <= 2;
+        });
+        // Any undoing of the move comes as the window manager's answer to the program's request.
+        zurueck = WarteBis([&] { return (GibRahmenrechteckBeimVerwalter(x).topLeft() - gezogen.topLeft()).manhattanLength() > 2; },
+                           2500);
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+            dialog->done(QDialog::Rejected);
+    });
+    FrageBestaetigung(Sprachtext(441));
+    ASSERT_FALSE(vorher.isNull()) << "no question opened";
+    ASSERT_TRUE(gezogenOk) << "the X server refused the drag";
+    EXPECT_EQ(gezogen.topLeft(), vorher.translated(weg).topLeft()) << "the drag did not move the question";
+    EXPECT_FALSE(zurueck) << "the question jumped back after the drag";
+}
+
+namespace {
+
+// The program's windows that stay on top, as the program has made them.
+std::vector<QWidget *> ObenFenster()
+{
+    std::vector<QWidget *> liste;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType art = w->windowType();
+        if (w != Form1 && w != Graphik && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && art != Qt::Popup && art != Qt::ToolTip && !w->isModal())
+            liste.push_back(w);
+    }
+    return liste;
+}
+
+// The points a user looks at and clicks in a box: its centre and each of its buttons.
+std::vector<QPoint> Blickpunkte(const QWidget *box)
+{
+    std::vector<QPoint> punkte{box->mapToGlobal(box->rect().center())};
+    for (const QAbstractButton *knopf : box->findChildren<QAbstractButton *>())
+        if (knopf->isVisible())
+            punkte.push_back(knopf->mapToGlobal(knopf->rect().center()));
+    return punkte;
+}
+
+// Opens the box by `frage` and says which window, if any, lay over it at one of its points
+// once the window manager had stacked it; the box is closed again. `platz` gets the box's
+// frame.
+QString PruefeBoxpunkte(const std::function<void()> &frage, QRect *platz = nullptr)
+{
+    QString befund = QStringLiteral("no box opened");
+    QTimer::singleShot(0, [&befund, platz] {
+        QPointer<QWidget> box;
+        WarteBis([&box] {
+            box = QApplication::activeModalWidget();
+            return box && box->isVisible();
+        });
+        if (!box)
+            return;
+        const std::uint32_t x = XFenster(box);
+        QPoint verdeckt;
+        std::uint32_t oben = 0;
+        WarteBis(
+            [&] {
+                if (!box)
+                    return true;
+                for (const QPoint &p : Blickpunkte(box))
+                    if ((oben = GibFensterBei(p)) != x) {
+                        verdeckt = p;
+                        return false;
+                    }
+                return true;
+            },
+            kStapelGrenzeMs);
+        befund = !box || oben == x ? QString()
+                                   : Fenstername(oben) + QStringLiteral(" lies over the box at %1, %2")
+                                                             .arg(verdeckt.x()).arg(verdeckt.y());
+        if (platz && box)
+            *platz = GibRahmenrechteckBeimVerwalter(x);
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+            dialog->done(QDialog::Rejected);
+    });
+    frage();
+    return befund;
+}
+
+} // namespace
+
+// Every window of the program that stays on top, moved over the place where a box asked from
+// the main window opens: the question, "Speichern unter" and the colour chooser are the top
+// window at their centres and at each of their buttons.
+TEST_F(Boxstapel, EveryBoxStandsAboveEveryStayOnTopWindowMovedOverIt)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> frage;
+    } boxen[] = {
+        {"question", [] { FrageBestaetigung(Sprachtext(441)); }},
+        {"save as", [] { WaehleSpeicherdatei(Form1, QStringLiteral("kurve")); }},
+        {"colour chooser", [] { TUebersicht_Dlg::WaehleFarbe(Form1, 0xFF); }},
+    };
+    const std::vector<QWidget *> oben = ObenFenster();
+    ASSERT_FALSE(oben.empty());
+    for (const auto &b : boxen) {
+        SCOPED_TRACE(b.name);
+        VerbergeNebenfenster();
+        ASSERT_TRUE(Oeffne(Form1));
+        QRect platz;
+        ASSERT_EQ(PruefeBoxpunkte(b.frage, &platz).toStdString(), "");
+        ASSERT_FALSE(platz.isNull());
+        for (QWidget *fenster : oben) {
+            SCOPED_TRACE(fenster->objectName().toStdString());
+            VerbergeNebenfenster();
+            fenster->show();
+            QRect ueber = fenster->frameGeometry();
+            ueber.moveCenter(platz.center());
+            fenster->move(ueber.topLeft());
+            ASSERT_TRUE(Oeffne(Form1));
+            ASSERT_TRUE(WarteBis([fenster] { return GibFensterBei(fenster->frameGeometry().center()) == XFenster(fenster); },
+                                 kStapelGrenzeMs))
+                << "the window does not lie over the place";
+            EXPECT_EQ(PruefeBoxpunkte(b.frage).toStdString(), "");
+            fenster->hide();
+        }
+    }
+}
+
+// The value table and the geometry and fractal info tables, opened by "Tabelle" at 100 % and
+// 125 %, with the menu bar off and on: the frame the window manager drew lies inside the work
+// area (a table that does not fit below the main window is pulled up).
+TEST_F(Boxstapel, TheDockedTablesStandInsideTheWorkArea)
+{
+    const QRect arbeit(0, 0, 1600, 1000);
+    const struct
+    {
+        int modul;
+        const char *tabelle;
+    } faelle[] = {{mFunktionen, "Form2"}, {mGeometrie, "Form23"}, {mFraktale, "Form36"}};
+    auto *menueleiste = GibElement<QAction>(Form1, QStringLiteral("ZeigeHauptmenuleiste1"));
+    ASSERT_NE(menueleiste, nullptr);
+    for (const bool gross : {false, true}) {
+        SCOPED_TRACE(gross ? "125 %" : "100 %");
+        Vergroessere(gross, arbeit, 96);
+        for (const bool menue : {false, true}) {
+            SCOPED_TRACE(menue ? "menu bar on" : "menu bar off");
+            if (menueleiste->isChecked() != menue)
+                menueleiste->trigger();
+            ASSERT_EQ(menueleiste->isChecked(), menue);
+            for (const auto &f : faelle) {
+                SCOPED_TRACE(f.tabelle);
+                VerbergeNebenfenster();
+                Programmstarttest::Klicke(f.modul);
+                Form1->SpeedButton4->click();
+                QWidget *tabelle = GibFormular(QLatin1String(f.tabelle));
+                ASSERT_NE(tabelle, nullptr);
+                ASSERT_TRUE(WarteBis([tabelle] { return tabelle->isVisible(); })) << "\"Tabelle\" showed nothing";
+                // The window manager's frame, once it stands where the program put it.
+                QRect rahmen;
+                WarteBis(
+                    [&] {
+                        rahmen = GibRahmenrechteckBeimVerwalter(XFenster(tabelle));
+                        return !rahmen.isNull() && rahmen == GibRahmenrechteck(tabelle);
+                    },
+                    kStapelGrenzeMs);
+                EXPECT_TRUE(arbeit.contains(rahmen)) << "frame at " << rahmen.x() << ", " << rahmen.y() << ", "
+                                                     << rahmen.width() << " x " << rahmen.height();
+                tabelle->hide();
+            }
+        }
+        menueleiste->trigger();
+    }
+}
+
+// The third-parameter window opened by the Lyapunov editor's "c" belongs to the editor: a click
+// on the editor's title bar leaves it above the editor, and "c" pressed again shows it on top.
+TEST_F(Boxstapel, TheThirdParameterWindowStaysAboveTheLyapunovEditor)
+{
+    Programmstarttest::Klicke(mFraktale);
+    auto *folge = Form1->findChild<QLineEdit *>(QStringLiteral("EditZustaende"));
+    QWidget *editor = GibFormular(QStringLiteral("Form38"));
+    QWidget *drittes = GibFormular(QStringLiteral("LjapDlg"));
+    ASSERT_TRUE(folge && editor && drittes);
+    folge->setText(QStringLiteral("bcab"));
+    editor->move(600, 200);
+    ASSERT_TRUE(Oeffne(editor));
+    auto *c = editor->findChild<QAbstractButton *>(QStringLiteral("SpeedButton232"));
+    ASSERT_NE(c, nullptr);
+    c->click();
+    ASSERT_TRUE(WarteBis([drittes] { return drittes->isVisible(); })) << "\"c\" showed nothing";
+    EXPECT_TRUE(ObenAnSeinerMitte(drittes)) << "opened under another window";
+    // The editor's title bar, away from the third-parameter window.
+    const QRect rahmen = GibRahmenrechteckBeimVerwalter(XFenster(editor));
+    const QPoint titel(rahmen.left() + 30, (rahmen.top() + GibFensterrechteck(XFenster(editor)).top()) / 2);
+    ASSERT_FALSE(GibRahmenrechteckBeimVerwalter(XFenster(drittes)).contains(titel));
+    ASSERT_TRUE(KlickeMaus(titel));
+    ASSERT_TRUE(WarteBis([editor] { return editor->isActiveWindow(); })) << "the click did not reach the editor";
+    EXPECT_TRUE(ObenAnSeinerMitte(drittes)) << Fenstername(GibFensterBei(GibFensterrechteck(XFenster(drittes)).center())).toStdString()
+                                           << " lies over it after the click on the editor";
+    c->click();
+    EXPECT_TRUE(ObenAnSeinerMitte(drittes)) << "\"c\" again left it under another window";
+    drittes->hide();
+    editor->hide();
 }

@@ -1,8 +1,8 @@
 // The program started on the work areas its interface scale is chosen for, as a new user meets
 // it: on 1600 x 1000 it starts at 125 % and lays its windows out at that scale first. Every
 // module keeps its controls whole there and after the switch to 100 %, every window opens
-// inside the work area wherever it was, and the docked tables leave the status bars of both
-// main windows free.
+// inside the work area wherever it was, and the docked tables that fit below the main window
+// leave the status bars of both main windows free.
 #include "program_start_fixture.h"
 #include "support/control_look.h"
 
@@ -14,6 +14,7 @@
 #include "data/regression_page.h"
 #include "platform/text_fit.h"
 #include "windows/interface_scale.h"
+#include "windows/window_placement.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -90,6 +91,11 @@ protected:
         for (const char *name : {"Form2", "Form23", "Form36"}) {
             QWidget *tabelle = GibFormular(QLatin1String(name));
             if (!tabelle || !tabelle->isVisible())
+                continue;
+            // A table that does not fit below the main window is pulled up over both windows'
+            // lower edges, keeping the room the docking keeps free at the work area's bottom.
+            if (Form1->frameGeometry().bottom() + 3 + tabelle->frameGeometry().height()
+                > kGross.bottom() + 1 - kTabellenabstandUnten)
                 continue;
             for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
                 const QStatusBar *leiste = fenster->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
@@ -243,7 +249,8 @@ TEST_F(Startskala, TheDataDialogsShowEveryFitsResultWholeAt125Percent)
 
 // On both work areas every window opened where it would lie outside (left of the screen, above
 // it, beyond its lower right corner) shows inside the work area; the value table and the two
-// info tables docked below the main window leave both status bars free on 1600 x 1000; after
+// info tables docked below the main window leave both status bars free on 1600 x 1000 where
+// they fit below it; after
 // the scale switch every shown window is placed inside again and the tables still leave the
 // status bars free.
 TEST_F(Startskala, WindowsOpenAndStayInsideTheWorkAreaAndOffTheStatusBars)

@@ -37,6 +37,13 @@ bool TippeTaste(std::uint32_t zeichen);
 // X server, as a mouse does. False when the server refuses it.
 bool KlickeMaus(const QPoint &punkt);
 
+// Drags with the left button through the X server, as a hand on the mouse does: the pointer
+// goes to `von`, the button goes down, the pointer moves to `nach` in steps (a window manager
+// starts a move only after the pointer has gone some pixels) and the button comes up there.
+// A drag on a window's title bar moves the window by `nach - von`. False when the server
+// refuses it.
+bool ZieheMaus(const QPoint &von, const QPoint &nach);
+
 // Turns the event loop until `bedingung` holds, at most `grenzeMs` milliseconds: every wait on
 // the window manager is bounded, so a window that never comes fails a case and never hangs it.
 bool WarteBis(const std::function<bool()> &bedingung, int grenzeMs = 5000);

@@ -231,6 +231,18 @@ bool KlickeMaus(const QPoint &punkt)
            && Eingabe(c, XCB_BUTTON_RELEASE, 1);
 }
 
+bool ZieheMaus(const QPoint &von, const QPoint &nach)
+{
+    xcb_connection_t *c = Verbindung();
+    if (!c || !Eingabe(c, XCB_MOTION_NOTIFY, 0, von) || !Eingabe(c, XCB_BUTTON_PRESS, 1))
+        return false;
+    constexpr int kSchritte = 12;
+    for (int i = 1; i <= kSchritte; ++i)
+        if (!Eingabe(c, XCB_MOTION_NOTIFY, 0, von + (nach - von) * i / kSchritte))
+            return false;
+    return Eingabe(c, XCB_BUTTON_RELEASE, 1);
+}
+
 int main(int argc, char **argv)
 {
     QProcess server, verwalter;

@@ -75,37 +75,27 @@ TEST(Andocken, GraphWindowBesideTheMainWindow)
     EXPECT_EQ(BerechneAndockplatz(haupt, 3, -5, false, false), QPoint(20 + 318 + 5, 15));
 }
 
-// Below the main window where the table fits (its status bar stays free: at 125 % on a
-// 1600 x 1000 area the main window ends at 858, the info table is 125 high), else pulled up
-// just as far as the work area's bottom needs, never above its top, and never over the main
-// window's last row of controls while the work area holds the table's title bar below it.
-TEST(Andocken, TablesArePulledUpAboveTheBottomOfTheWorkAreaButNotOverTheLastRow)
+// Below the main window where the table fits, else pulled up until 30 pixels stay free above
+// the work area's bottom, never above its top.
+TEST(Andocken, TablesArePulledUpToKeepThirtyPixelsAboveTheBottomOfTheWorkArea)
 {
     const QRect arbeit(0, 0, 1600, 1000);
-    constexpr int ohne = -100000; // no last row
     const struct
     {
         QRect haupt, arbeit;
-        int hoehe, letzteZeile, kopf, oben;
+        int hoehe, oben;
     } faelle[] = {
-        {{0, 0, 318, 400}, arbeit, 200, ohne, 30, 402},
-        {{2, 2, 394, 856}, arbeit, 125, ohne, 30, 860},
-        {{0, 300, 318, 400}, QRect(0, 0, 1280, 800), 200, ohne, 30, 800 - 200},
-        {{0, 300, 318, 400}, QRect(0, 40, 1280, 760), 200, ohne, 30, 800 - 200},
-        {{0, 300, 318, 400}, QRect(0, 40, 1280, 150), 200, ohne, 30, 40},
-        // The last row ends above the pulled-up table: nothing changes.
-        {{0, 300, 318, 400}, QRect(0, 0, 1280, 800), 200, 580, 30, 600},
-        // 125 % with the menu bar, a framed table 150 high: below the row at 865, reaching 15
-        // pixels past the bottom.
-        {{2, 2, 394, 903}, arbeit, 150, 864, 23, 865},
-        // A table that fits below the main window stands there.
-        {{2, 2, 394, 903}, arbeit, 90, 864, 23, 907},
-        // No room for the title bar below the row: pulled up as before.
-        {{2, 2, 394, 985}, arbeit, 150, 980, 23, 850},
+        {{0, 0, 318, 400}, arbeit, 200, 402},
+        // 125 % with the menu bar: the main window ends at 905.
+        {{2, 2, 394, 903}, arbeit, 150, 1000 - 30 - 150},
+        {{2, 2, 394, 856}, arbeit, 108, 860},
+        {{2, 2, 394, 856}, arbeit, 112, 858},
+        {{0, 300, 318, 400}, QRect(0, 40, 1280, 760), 200, 800 - 30 - 200},
+        // A table higher than the room starts at the work area's top.
+        {{0, 300, 318, 400}, QRect(0, 40, 1280, 150), 200, 40},
     };
     for (const auto &f : faelle)
-        EXPECT_EQ(BerechneTabellenoben(f.haupt, 0, f.arbeit, f.hoehe, f.letzteZeile, f.kopf), f.oben)
-            << f.haupt.height() << " " << f.hoehe << " " << f.letzteZeile;
+        EXPECT_EQ(BerechneTabellenoben(f.haupt, 0, f.arbeit, f.hoehe), f.oben) << f.haupt.height() << " " << f.hoehe;
 }
 
 TEST(Vergroesserung, OnlyOnWideWorkAreas)
