@@ -22,6 +22,8 @@ const TGrenze kGrenzen[] = {
     // All ten kinds: the page shows six, the tree counts every one.
     {[](TDokument &d, int i) -> qint32 & { return d.Baumdiagramm.Kugel[i].Anzahl; }, 10, 0,
      kMaxKugelnJeSorte},
+    // The sheet draws the tree of as many draws as the list shows.
+    {[](TDokument &d, int) -> qint32 & { return d.Baumdiagramm.Stufen; }, 1, 1, kMaxZiehungen},
     {[](TDokument &d, int i) -> qint32 & { return d.Vielecke[29 + i].ecken; }, 10, kKleinsteEcken, kGroessteEcken},
     {[](TDokument &d, int) -> qint32 & { return d.Plot3dSpeicher.Trackbarvposition; }, 1, kKleinsteLupe,
      kGroessteLupe},
