@@ -61,7 +61,7 @@ protected:
 
     // What the data module shows of a fit: its page, the result cells of the main window and
     // of the data dialog, and the logistic dialog's edits.
-    static QStringList Anzeigen()
+    static std::string Anzeigen()
     {
         QStringList a{QStringLiteral("page %1").arg(Form1->PageControl2->currentIndex())};
         for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(SplineDlg)})
@@ -72,7 +72,7 @@ protected:
             for (QLineEdit *e : {LogiDlg->Edit1, LogiDlg->Edit2, LogiDlg->Edit3, LogiDlg->Edit4, LogiDlg->EditS,
                                  LogiDlg->EditSopt})
                 a << QStringLiteral("LogiDlg.%1: %2").arg(e->objectName(), e->text());
-        return a;
+        return a.join(QLatin1Char('\n')).toStdString();
     }
 };
 
@@ -92,8 +92,8 @@ TEST_F(Datenanpassung, AResetAfterAFitShowsTheDataModuleAsAFreshStart)
     LogiDlg->close();
     SplineDlg->close();
     Laufe();
-    const QStringList frisch = Anzeigen();
-    ASSERT_TRUE(frisch.first() == QStringLiteral("page 0"));
+    const std::string frisch = Anzeigen();
+    ASSERT_EQ(frisch.rfind("page 0", 0), 0u) << frisch;
 
     enum TFit { Gerade, Exponentiell, Logistisch };
     const char *const fits[] = {"Gerade", "Exponentialfunktion", "logistic with S = 12"};
