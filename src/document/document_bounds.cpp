@@ -22,8 +22,6 @@ const TGrenze kGrenzen[] = {
     // All ten kinds: the page shows six, the tree counts every one.
     {[](TDokument &d, int i) -> qint32 & { return d.Baumdiagramm.Kugel[i].Anzahl; }, 10, 0,
      kMaxKugelnJeSorte},
-    // The sheet draws the tree of as many draws as the list shows.
-    {[](TDokument &d, int) -> qint32 & { return d.Baumdiagramm.Stufen; }, 1, 1, kMaxZiehungen},
     {[](TDokument &d, int i) -> qint32 & { return d.Vielecke[29 + i].ecken; }, 10, kKleinsteEcken, kGroessteEcken},
     {[](TDokument &d, int) -> qint32 & { return d.Plot3dSpeicher.Trackbarvposition; }, 1, kKleinsteLupe,
      kGroessteLupe},
@@ -90,6 +88,14 @@ void BegrenzeAufSteuerelemente(TDokument &d)
             qint32 &wert = g.feld(d, i);
             wert = std::clamp(wert, g.kleinste, g.groesste);
         }
+    // The urn's draws as the list shows them, so that the sheet draws that tree; a document
+    // without an urn of its own (no ball of any kind) keeps the number it holds.
+    TBaumDiagramm &urne = d.Baumdiagramm;
+    bool mitKugeln = false;
+    for (int sorte = 1; sorte <= 10; ++sorte)
+        mitKugeln = mitKugeln || urne.Kugel[sorte].Anzahl > 0;
+    if (mitKugeln)
+        urne.Stufen = std::clamp(urne.Stufen, 1, kMaxZiehungen);
     // A document without fractal settings (no type marked) gets the defaults after the read.
     const bool fraktal = d.Funktionsspeicher[41].checked || d.Funktionsspeicher[42].checked
                          || d.Funktionsspeicher[43].checked;

@@ -62,8 +62,8 @@ int GibAktiveZeile(int aktivSp);
 // Every bounded value of d brought into its control's range: n of the six distributions
 // (0 .. kHoechstesN; beyond it a distribution would take gigabytes and minutes), the urn
 // simulation's trials (0 .. kHoechsteSimulationsversuche; 0 runs none, as any count below the
-// edit's 1 would), the urn's balls per kind and its draws (1 .. kMaxZiehungen, so that the
-// sheet draws and the document saves the number the list shows), the fractal step counts of
+// edit's 1 would), the urn's balls per kind and its draws (1 .. kMaxZiehungen in an urn with
+// balls, so that the sheet draws and the document saves the number the list shows), the fractal step counts of
 // a document with fractal settings (a number that is none takes the edit's smallest), the
 // polygons' corners, the surface chart's sliders and the colour density of every function row
 // (a density that is no number is 0, as the gauge shows it), the histogram colour numbers of
