@@ -34,6 +34,7 @@
 #include "platform/plot3d.h"
 #include "windows/label_dialog.h"
 #include "windows/module.h"
+#include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 #include "windows/total_reset.h"
 #include "windows/value_table_texts.h"
@@ -96,12 +97,15 @@ void Verberge(const char *formular)
 }
 
 // The data page 0 after a Reset button, and kept as the data module's page (the data sets'
-// display shows the page kept).
+// display shows the page kept); in "Daten" the status bar names it (the graph window's caption
+// follows with the tool mode).
 void Datenseite(TForm1 &f, const TReset &r)
 {
     if (r.Sender && (r.Sender == f.SpeedButton3 || (Graphik && r.Sender == Graphik->SpeedButton15))) {
         f.PageControl2->setCurrentIndex(0);
         Dokument.Datenseite = 0;
+        if (r.tab == mDaten)
+            f.StatusBar1->SetzeText(0, GibModulstatus(mDaten, 0, 0, 0));
     }
 }
 

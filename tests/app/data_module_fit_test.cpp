@@ -8,6 +8,7 @@
 #include "data/data_panel.h"
 #include "data/logistic_dialog.h"
 #include "document/document_globals.h"
+#include "platform/status_bar.h"
 #include "support/drawing_clicks.h"
 #include "support/mouse_clicks.h"
 #include "windows/paint_box.h"
@@ -59,11 +60,14 @@ protected:
         Laufe();
     }
 
-    // What the data module shows of a fit: its page, the result cells of the main window and
-    // of the data dialog, and the logistic dialog's edits.
+    // What the data module shows of a fit: its page (named by the status bar and the graph
+    // window's caption), the result cells of the main window and of the data dialog, and the
+    // logistic dialog's edits.
     static std::string Anzeigen()
     {
-        QStringList a{QStringLiteral("page %1").arg(Form1->PageControl2->currentIndex())};
+        QStringList a{QStringLiteral("page %1").arg(Form1->PageControl2->currentIndex()),
+                      QStringLiteral("status: ") + Form1->StatusBar1->Text(0),
+                      QStringLiteral("graph window: ") + Graphik->windowTitle()};
         for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(SplineDlg)})
             for (const char *zelle : {"DatEdit", "EditNaeh", "EditQualitaet"})
                 if (auto *e = Element<QLineEdit>(fenster, zelle))
