@@ -633,8 +633,9 @@ void TAchsenMaler::XZahlen()
 
 void TAchsenMaler::XNull()
 {
-    // The origin's label stands only where x = 0 lies in the picture.
-    if (!XAchseDa() || !XZahlenDa() || E.xZahlen.Rahmen != 1 || E.xLog || !L.xNulldrin)
+    // The origin's label stands at the axes' crossing, also where an axis moved inside the
+    // edge because its zero lies outside the picture.
+    if (!XAchseDa() || !XZahlenDa() || E.xZahlen.Rahmen != 1 || E.xLog)
         return;
     if (E.xEinheitPosition == 2 || E.xEinheitPosition == 3 || E.xEinheitPosition == 5) {
         Schrift.Name = Tahoma;
@@ -741,9 +742,7 @@ void TAchsenMaler::YZahlen()
 
 void TAchsenMaler::YNull()
 {
-    // The origin's label: none where x = 0 lies outside the picture and the y axis stands
-    // inside its edge.
-    if (!YAchseDa() || !YZahlenDa() || yLog || E.yZahlen.Rahmen != 1 || !L.xNulldrin)
+    if (!YAchseDa() || !YZahlenDa() || yLog || E.yZahlen.Rahmen != 1)
         return;
     const double s4 = E.yZahlen.Schrift.Size;
     const QString null = QStringLiteral("0");

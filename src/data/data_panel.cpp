@@ -1161,7 +1161,9 @@ void HilfeknopfClick(QToolButton *knopf)
     knopf->setToolTip(QString());
 }
 
+// The graph window's point tool, switched as its own button "Punkte" switches it.
 void DatenPunktInteraktivClick()
 {
-    Rufe(Dienste().Graphik_TracebuttonClick);
+    if (Graphik)
+        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QStringLiteral("PunktButton")));
 }

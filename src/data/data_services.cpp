@@ -6,6 +6,7 @@
 #include "data/data_set_stats.h"
 #include "data/graph_data_buttons.h"
 #include "data/histogram_import.h"
+#include "data/logistic_dialog.h"
 #include "data/regression_page.h"
 #include "shell/label_registry.h"
 #include "shell/services.h"
@@ -27,6 +28,10 @@ void InstalliereDatendienste()
     };
     d.ErzeugeGrafikDatenknoepfe = [] { ErzeugeGrafikDatenknoepfe(); };
     d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
+    d.LeereLogistikdialog = [] {
+        if (LogiDlg)
+            LogiDlg->Leere();
+    };
     d.FuegeMesswertHinzu = [](const QString &x, const QString &y) { return FuegeMesswertHinzu(x, y); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
     d.StringGrid1SelectCell = [] { StringGrid1SelectCell(); };

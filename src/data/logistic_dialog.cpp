@@ -191,6 +191,16 @@ void TLogiDlg::logiButClick()
     SpeedButton41Click(TFitArt::Logistisch);
 }
 
+void TLogiDlg::Leere()
+{
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, EditS, EditSopt}) {
+        const QSignalBlocker sperre(edit);
+        edit->setText(QStringLiteral("---"));
+    }
+    LabelMax->setText(QStringLiteral("---"));
+    Label20->setText(QStringLiteral("---"));
+}
+
 void TLogiDlg::EditSChange()
 {
     QString t = EditS->text();

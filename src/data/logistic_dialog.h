@@ -21,6 +21,8 @@ public:
     void FormCreate();
     void logiButClick();
     void EditSChange();
+    // No fit: the six edits and the labels of the maximum and of S show "---".
+    void Leere();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();

@@ -88,6 +88,14 @@ void BegrenzeAufSteuerelemente(TDokument &d)
             qint32 &wert = g.feld(d, i);
             wert = std::clamp(wert, g.kleinste, g.groesste);
         }
+    // The urn's draws as the list shows them, so that the sheet draws that tree; a document
+    // without an urn of its own (no ball of any kind) keeps the number it holds.
+    TBaumDiagramm &urne = d.Baumdiagramm;
+    bool mitKugeln = false;
+    for (int sorte = 1; sorte <= 10; ++sorte)
+        mitKugeln = mitKugeln || urne.Kugel[sorte].Anzahl > 0;
+    if (mitKugeln)
+        urne.Stufen = std::clamp(urne.Stufen, 1, kMaxZiehungen);
     // A document without fractal settings (no type marked) gets the defaults after the read.
     const bool fraktal = d.Funktionsspeicher[41].checked || d.Funktionsspeicher[42].checked
                          || d.Funktionsspeicher[43].checked;

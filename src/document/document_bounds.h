@@ -15,6 +15,8 @@ inline constexpr qint32 kHoechstesN = 1000000;
 inline constexpr qint32 kHoechsteSimulationsversuche = 1000001;
 // Balls of one kind in the urn (the count edits accept 0 .. this).
 inline constexpr qint32 kMaxKugelnJeSorte = 10001;
+// Draws of the urn (the list "Ziehungen" offers 1 .. this).
+inline constexpr qint32 kMaxZiehungen = 6;
 
 // The sizes the list "Paare" offers for the rows of a data set, item 0..4.
 inline constexpr std::array<int, 5> kDatengroessen{20, 50, 70, 100, 500};
@@ -60,14 +62,15 @@ int GibAktiveZeile(int aktivSp);
 // Every bounded value of d brought into its control's range: n of the six distributions
 // (0 .. kHoechstesN; beyond it a distribution would take gigabytes and minutes), the urn
 // simulation's trials (0 .. kHoechsteSimulationsversuche; 0 runs none, as any count below the
-// edit's 1 would), the urn's balls per kind, the fractal step counts of a document with
-// fractal settings (a number that is none takes the edit's smallest), the polygons' corners,
-// the surface chart's sliders and the colour density of every function row (a density that is
-// no number is 0, as the gauge shows it), the histogram colour numbers of the four data sets,
-// the family parameters' steps of every function row (positive, and no finer than the
-// slider's positions allow over the parameter's range; one that is no positive number takes
-// the start step, or the finest allowed where that is finer), the width and height of the
-// graph window's drawing (kept at its left and bottom edge, as the size combos change them) and the current row (row 1 when
-// it names none; the stored current row then comes from row 1's record, so that no row's
-// content moves into another).
+// edit's 1 would), the urn's balls per kind and its draws (1 .. kMaxZiehungen in an urn with
+// balls, so that the sheet draws and the document saves the number the list shows), the fractal step counts of
+// a document with fractal settings (a number that is none takes the edit's smallest), the
+// polygons' corners, the surface chart's sliders and the colour density of every function row
+// (a density that is no number is 0, as the gauge shows it), the histogram colour numbers of
+// the four data sets, the family parameters' steps of every function row (positive, and no
+// finer than the slider's positions allow over the parameter's range; one that is no positive
+// number takes the start step, or the finest allowed where that is finer), the width and
+// height of the graph window's drawing (kept at its left and bottom edge, as the size combos
+// change them) and the current row (row 1 when it names none; the stored current row then
+// comes from row 1's record, so that no row's content moves into another).
 void BegrenzeAufSteuerelemente(TDokument &d);

@@ -1,5 +1,7 @@
 #include "geometry2d/object_bar.h"
 
+#include "platform/window_filter.h"
+
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/tool_selector.h"
 #include "platform/control_kit.h"
@@ -65,14 +67,14 @@ int Knopfbedarf(const QToolButton *k)
     return masse.horizontalAdvance(k->text()) + 12;
 }
 
-class TObjektleiste : public QObject
+class TObjektleiste : public TFensterfilter
 {
 public:
-    explicit TObjektleiste(TGraphik &g) : QObject(g.TabControlGeoGr), g_(g)
+    explicit TObjektleiste(TGraphik &g) : TFensterfilter(&g, g.TabControlGeoGr), g_(g)
     {
-        g.TabControlGeoGr->installEventFilter(this);
+        Beobachte(g.TabControlGeoGr);
         for (QObject *kind : g.TabControlGeoGr->children())
-            kind->installEventFilter(this);
+            Beobachte(kind);
     }
 
     void Ordne()
@@ -109,13 +111,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    bool Filtere(QObject *objekt, QEvent *ereignis) override
     {
         QWidget *leiste = g_.TabControlGeoGr;
         switch (ereignis->type()) {
         case QEvent::ChildAdded:
             if (objekt == leiste)
-                static_cast<QChildEvent *>(ereignis)->child()->installEventFilter(this);
+                Beobachte(static_cast<QChildEvent *>(ereignis)->child());
             break;
         case QEvent::ShowToParent:
         case QEvent::HideToParent:

@@ -56,9 +56,6 @@ struct TUrnenbaum
     const std::vector<TPunktUrnenbaum> &Blaetter() const { return Stufe.back(); }
 };
 
-// Limits of the page: counts 0..kMaxKugelnJeSorte per kind, 1..6 draws.
-inline constexpr int kMaxZiehungen = 6;
-
 int AnzahlKugelsorten(const TBaumDiagramm &b);
 qint64 AnzahlKugeln(const TBaumDiagramm &b);
 

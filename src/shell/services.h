@@ -127,6 +127,7 @@ using TKnotenposition = std::pair<int, int>;
     X(ErzeugeGrafikDatenknoepfe, void(), "TGraphik: the data page's buttons of the graph window", "data") \
     X(ErzeugeGeometriepanel, void(), "TForm1: the geometry panel's groups and list buttons", "geometry2d") \
     X(ZeigeDatensatz, void(), "TForm1.ZeigeDatensatz", "data") \
+    X(LeereLogistikdialog, void(), "TLogiDlg: the six edits and the labels of the maximum and of S show \"---\" (the Reset)", "data") \
     X(FuegeMesswertHinzu, bool(const QString &x, const QString &y), "TGraphik.PaintBoxClick_Links_23: a measured value into the current data set while the data page shows its grid (false: it does not)", "data") \
     X(AktualisiereBaum2, void(), "TForm1.AktualisiereBaum2", "stochastics") \
     X(AktualisiereBaumdiagramm, void(), "TForm1.AktualisiereBaumdiagramm", "stochastics") \

@@ -1,5 +1,7 @@
 #include "shell/start_state.h"
 
+#include "platform/window_filter.h"
+
 #include "document/document_names.h"
 
 #include <QPointer>
@@ -174,6 +176,11 @@ void GibFormulareFrei()
 {
     Bauer().clear();
     std::vector<TAngemeldet> &liste = Angemeldete();
+    // A window's controls get events while it is deleted, and a filter of one window may
+    // watch another's controls: no window filter is called once the first window goes.
+    for (const TAngemeldet &angemeldet : liste)
+        if (angemeldet.form)
+            LoeseFensterfilter(angemeldet.form);
     while (!liste.empty()) {
         QPointer<QWidget> form = liste.back().form;
         liste.pop_back();

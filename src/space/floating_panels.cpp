@@ -1,5 +1,7 @@
 #include "space/floating_panels.h"
 
+#include "platform/window_filter.h"
+
 #include "document/document_globals.h"
 #include "platform/control_kit.h"
 #include "shell/shell_routines.h"
@@ -65,11 +67,11 @@ template <class T, class F> T *Zwilling(const TFarbRot &f, T *w, F liste)
 }
 
 // Presses, mouse over and mouse gone on the floating colour cells.
-class TZellfilter : public QObject
+class TZellfilter : public TFensterfilter
 {
 public:
-    explicit TZellfilter(TFarbRot *f) : QObject(f), fenster(f) {}
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    explicit TZellfilter(TFarbRot *f) : TFensterfilter(f), fenster(f) {}
+    bool Filtere(QObject *ziel, QEvent *ereignis) override
     {
         auto *zelle = static_cast<TFormShape *>(ziel);
         switch (ereignis->type()) {
@@ -190,7 +192,7 @@ TFarbRot::TFarbRot(QWidget *parent) : QWidget(parent)
         for (QToolButton *k : s.vorlagen)
             connect(k, &QToolButton::clicked, this, [this, k] { SpeedButton46Click(k); });
         for (TFormShape *z : s.zellen)
-            z->installEventFilter(filter);
+            filter->Beobachte(z);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "space/space_kind_pages.h"
+
+#include "platform/window_filter.h"
 #include "platform/control_lookup.h"
 
 #include "platform/control_kit.h"
@@ -91,12 +93,12 @@ namespace {
 // The pages of the kinds in "Vollbild": as wide as their frame, the example buttons, the two
 // dialog buttons and the two line options in rows that fill the width; the pages and the frame
 // as high as the rows. Places of the 100 % layout, at the scale the window has.
-class TRaumseitenreihen : public QObject
+class TRaumseitenreihen : public TFensterfilter
 {
 public:
-    TRaumseitenreihen(TGraphik &g, QTabWidget *tabs) : QObject(tabs), g_(g), tabs_(tabs)
+    TRaumseitenreihen(TGraphik &g, QTabWidget *tabs) : TFensterfilter(&g, tabs), g_(g), tabs_(tabs)
     {
-        g.PageControl1_2->installEventFilter(this);
+        Beobachte(g.PageControl1_2);
     }
 
     void Ordne()
@@ -143,7 +145,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *objekt, QEvent *e) override
+    bool Filtere(QObject *objekt, QEvent *e) override
     {
         if (objekt == g_.PageControl1_2 && e->type() == QEvent::Resize)
             Ordne();

@@ -4,6 +4,7 @@
 
 #include "platform/box_owner.h"
 #include "platform/glyphs.h"
+#include "platform/window_filter.h"
 #include "space/range_edit_text.h"
 #include "formula/pi_fraction_text.h"
 #include "stochastics/designer_page.h"
@@ -327,11 +328,11 @@ void BildteilGeklickt(TGraphik &g, TBildteil teil)
 }
 
 // Presses on a part of the box picture.
-class TBildklick : public QObject
+class TBildklick : public TFensterfilter
 {
 public:
-    TBildklick(TGraphik &g, TBildteil teil, QObject *eltern) : QObject(eltern), g(g), teil(teil) {}
-    bool eventFilter(QObject *, QEvent *ereignis) override
+    TBildklick(TGraphik &g, TBildteil teil, QObject *eltern) : TFensterfilter(&g, eltern), g(g), teil(teil) {}
+    bool Filtere(QObject *, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::MouseButtonPress)
             BildteilGeklickt(g, teil);
@@ -451,11 +452,11 @@ void AchsnameGeaendert(TGraphik &g, QLineEdit *edit, const TAchsnamenfeld &f)
 // (the start in "Raummodul", a scale switch) shows the scene at the size the slider says. The
 // text marks of the scene drawn (axis names and numbers) take the text size of that
 // magnification, as the scene drawn anew at this size has them.
-class TLupeNachGroesse : public QObject
+class TLupeNachGroesse : public TFensterfilter
 {
 public:
-    TLupeNachGroesse(TRot3D *v, const TGraphik &g) : QObject(v), viewer(v), graphik(g) {}
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    TLupeNachGroesse(TRot3D *v, TGraphik &g) : TFensterfilter(&g, v), viewer(v), graphik(g) { Beobachte(v); }
+    bool Filtere(QObject *ziel, QEvent *ereignis) override
     {
         if (ziel == viewer && ereignis->type() == QEvent::Resize) {
             viewer->Magnification = RaumLupe(Plot3dSpeicher2.Trackbarvposition,
@@ -463,7 +464,7 @@ public:
             Plot3dSpeicher2.Magnification = viewer->Magnification;
             viewer->SetzeMarkengroesse(RaumTextgroesse(viewer->Magnification, graphik.DPIKorrektur));
         }
-        return QObject::eventFilter(ziel, ereignis);
+        return false;
     }
 
 private:
@@ -476,7 +477,7 @@ private:
 void VerbindeMaus(TGraphik &g)
 {
     TRot3D *v = g.Rot3D1;
-    v->installEventFilter(new TLupeNachGroesse(v, g));
+    new TLupeNachGroesse(v, g);
     QObject::connect(v, &TRot3D::Rot3DMouseDown, v, [&g, v](Qt::MouseButton knopf, QPoint) {
         SpieleKlang(QStringLiteral("schlag"));
         if (knopf == Qt::LeftButton)
@@ -580,18 +581,17 @@ void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
 
 // Places the group again when the box panel or the kind pages move, change their size, show
 // or hide.
-class TRaumgruppenplatz : public QObject
+class TRaumgruppenplatz : public TFensterfilter
 {
 public:
-    TRaumgruppenplatz(TGraphik &g, QWidget *gruppe) : QObject(gruppe), g_(g), gruppe_(gruppe)
+    TRaumgruppenplatz(TGraphik &g, QWidget *gruppe) : TFensterfilter(&g, gruppe), g_(g), gruppe_(gruppe)
     {
-        g.TroupBox2_2->installEventFilter(this);
-        if (g.PageControl1_2)
-            g.PageControl1_2->installEventFilter(this);
+        Beobachte(g.TroupBox2_2);
+        Beobachte(g.PageControl1_2);
     }
 
 protected:
-    bool eventFilter(QObject *objekt, QEvent *e) override
+    bool Filtere(QObject *objekt, QEvent *e) override
     {
         const bool bezug = objekt == g_.TroupBox2_2 || objekt == g_.PageControl1_2;
         if (bezug && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show
@@ -846,7 +846,7 @@ void BaueRaumleiste(TGraphik &g, QGroupBox *&gruppe)
         auto *form = Hole<TFormShape>(g, b.name, g.TroupBox2_2);
         SetzeEntwurfsplatz(form, b.ort);
         form->raise();
-        form->installEventFilter(new TBildklick(g, b.teil, form));
+        (new TBildklick(g, b.teil, form))->Beobachte(form);
     }
     // The caption drawn into the view: its text and whether it shows.
     QObject::connect(g.EditBeschrift3D, &QLineEdit::textEdited, &g, [&g](const QString &text) {

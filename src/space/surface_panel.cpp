@@ -1,5 +1,7 @@
 #include "space/surface_panel.h"
 
+#include "platform/window_filter.h"
+
 #include "platform/control_lookup.h"
 #include "document/document_bounds.h"
 #include "document/document_globals.h"
@@ -93,12 +95,12 @@ QSlider *Schieber(const TGraphik &g, int k)
 
 // The panel sits at the chart's right edge: the chart gives up the panel's width whenever the
 // layout has given it the whole drawing area.
-class TFlaechenleistenPlatz : public QObject
+class TFlaechenleistenPlatz : public TFensterfilter
 {
 public:
-    TFlaechenleistenPlatz(TGraphik &g, QWidget *gruppe) : QObject(gruppe), g(g), gruppe(gruppe) {}
+    TFlaechenleistenPlatz(TGraphik &g, QWidget *gruppe) : TFensterfilter(&g, gruppe), g(g), gruppe(gruppe) {}
 
-    bool eventFilter(QObject *, QEvent *e) override
+    bool Filtere(QObject *, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::Show:
@@ -256,11 +258,11 @@ QColor QFarbe(TColor c)
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-class TGitterfarbmaus : public QObject
+class TGitterfarbmaus : public TFensterfilter
 {
 public:
-    TGitterfarbmaus(TGraphik &g, TFormShape *s, const TGitterfarbfeld &f) : QObject(s), g(g), s(s), f(f) {}
-    bool eventFilter(QObject *, QEvent *e) override
+    TGitterfarbmaus(TGraphik &g, TFormShape *s, const TGitterfarbfeld &f) : TFensterfilter(&g, s), g(g), s(s), f(f) {}
+    bool Filtere(QObject *, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -350,7 +352,7 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
         s->setzePinsel(QFarbe(f.fuellung));
         s->setzeStift(QFarbe(f.gitter == g.Plot3D1->ColorMesh ? clLime : kGitterRahmen));
         s->setCursor(Qt::PointingHandCursor);
-        s->installEventFilter(new TGitterfarbmaus(g, s, f));
+        (new TGitterfarbmaus(g, s, f))->Beobachte(s);
     }
     auto *rot = Hole<QToolButton>(g, "Rot3DB", gruppe);
     rot->setCheckable(true);
@@ -704,7 +706,7 @@ void ErzeugeFlaechenleiste(TGraphik &g)
     if (Form1)
         ErzeugeFlaechenfarben(*Form1, g);
     auto *platz = new TFlaechenleistenPlatz(g, gruppe);
-    c.installEventFilter(platz);
+    platz->Beobachte(&c);
     if (c.isVisible()) {
         platz->Platziere();
         gruppe->show();

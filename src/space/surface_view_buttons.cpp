@@ -1,5 +1,7 @@
 #include "space/surface_view_buttons.h"
 
+#include "platform/window_filter.h"
+
 #include "document/document_globals.h"
 #include "platform/plot3d.h"
 #include "space/space_toolbar.h"
@@ -39,10 +41,10 @@ const char *const kBlickknoepfe[] = {"Start3DB", "Vorn3DB", "Oben3DB"};
 // The scheme buttons as small swatches behind the mesh colour cells; the view buttons in one
 // row below the axis names, their font made smaller until the row fits the panel (and wrapped
 // only when even that is not enough); the panel is at least as high as the last row.
-class TDiagrammknopfreihen : public QObject
+class TDiagrammknopfreihen : public TFensterfilter
 {
 public:
-    TDiagrammknopfreihen(TGraphik &g, QWidget *gruppe) : QObject(gruppe), g(g), gruppe(gruppe) {}
+    TDiagrammknopfreihen(TGraphik &g, QWidget *gruppe) : TFensterfilter(&g, gruppe), g(g), gruppe(gruppe) {}
 
     void Ordne()
     {
@@ -115,7 +117,7 @@ public:
         ordnet = false;
     }
 
-    bool eventFilter(QObject *, QEvent *e) override
+    bool Filtere(QObject *, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::LayoutRequest: // a new caption
@@ -156,6 +158,6 @@ void ErzeugeDiagrammansichtsknoepfe(TGraphik &g, QWidget *gruppe)
         });
     }
     auto *reihen = new TDiagrammknopfreihen(g, gruppe);
-    gruppe->installEventFilter(reihen);
+    reihen->Beobachte(gruppe);
     reihen->Ordne();
 }

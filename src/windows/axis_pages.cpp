@@ -31,7 +31,7 @@ struct TAchsenseitenZeile
 {
     int modul;
     TUnterzustand wenn;
-    TAchsenseiten seiten;
+    TAchsenreiter seiten;
 };
 
 // The first row of the module whose sub-state holds.
@@ -58,7 +58,7 @@ int Index(QWidget *w)
 
 } // namespace
 
-bool GibAchsenseiten(int modul, int art, int stochSeite, int geoReiter, TAchsenseiten &seiten)
+bool GibAchsenseiten(int modul, int art, int stochSeite, int geoReiter, TAchsenreiter &seiten)
 {
     for (const TAchsenseitenZeile &z : kAchsenseiten) {
         if (z.modul != modul)
@@ -79,7 +79,7 @@ void SetzeAchsenseiten()
 {
     if (!Form1 || !Graphik || !Form1->TabSet1)
         return;
-    TAchsenseiten seiten;
+    TAchsenreiter seiten;
     if (!GibAchsenseiten(Form1->TabSet1->currentIndex(), Index(Form1->TabControl3), Index(Form1->PageControlStochU1),
                          Index(GibElement<QWidget>(Form1, QStringLiteral("TabControl5"))), seiten))
         return;

@@ -4,7 +4,7 @@
 // as tabs. One table serves the module switch, the row switch and the overview dialog.
 #pragma once
 
-struct TAchsenseiten
+struct TAchsenreiter
 {
     int bild = 0;           // picture of the page "Achsen"
     bool achsen2D = false;  // "1. Achse" and "2. Achse"
@@ -13,7 +13,7 @@ struct TAchsenseiten
 
 // The row of the table for a module and its sub-state (function kind tab, stochastics page,
 // geometry variant tab); no row (the fractals) gives nothing.
-bool GibAchsenseiten(int modul, int art, int stochSeite, int geoReiter, TAchsenseiten &seiten);
+bool GibAchsenseiten(int modul, int art, int stochSeite, int geoReiter, TAchsenreiter &seiten);
 
 // Applies the row for the main window's current module and sub-state to the graph window;
 // the fractals leave the pages as they are.

@@ -3,6 +3,8 @@
 // sizes and start exponents.
 #include "windows/graph_window.h"
 
+#include "platform/window_filter.h"
+
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
@@ -68,19 +70,19 @@ private:
 };
 
 // Paints the closed line-style combo: its frame without text and the sample of its item.
-class TStrichFlaeche : public QObject
+class TStrichFlaeche : public TFensterfilter
 {
 public:
-    TStrichFlaeche(TGraphik &g) : QObject(g.ComboStrich), g_(g), combo_(g.ComboStrich) {}
+    TStrichFlaeche(TGraphik &g) : TFensterfilter(&g, g.ComboStrich), g_(g), combo_(g.ComboStrich) { Beobachte(combo_); }
 
 protected:
     // Events also come while the window is being destroyed: only a paint event reaches the
     // window, never the others.
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool Filtere(QObject *watched, QEvent *event) override
     {
         QComboBox *combo = combo_;
         if (watched != combo || event->type() != QEvent::Paint)
-            return QObject::eventFilter(watched, event);
+            return false;
         QStylePainter p(combo);
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
@@ -189,16 +191,17 @@ const TGitterfeld *GibGitterfeld(QChar buchstabe)
 }
 
 // Press, release, enter and leave of a colour swatch.
-class TFarbfeldMaus : public QObject
+class TFarbfeldMaus : public TFensterfilter
 {
 public:
     TFarbfeldMaus(TGraphik &g, TFormShape &feld, QChar buchstabe)
-        : QObject(&feld), g_(g), feld_(feld), buchstabe_(buchstabe)
+        : TFensterfilter(&g, &feld), g_(g), feld_(feld), buchstabe_(buchstabe)
     {
+        Beobachte(&feld);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool Filtere(QObject *, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -217,7 +220,7 @@ protected:
         default:
             break;
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
@@ -303,7 +306,7 @@ void RichteGitterseiteEin(TGraphik &g)
         einheit->setCursor(Qt::PointingHandCursor);
         einheit->installEventFilter(new TDrueckFilter(einheit, [&g, einheit] { g.cm2Click(einheit); }));
     }
-    g.ComboStrich->installEventFilter(new TStrichFlaeche(g));
+    new TStrichFlaeche(g);
     g.ComboStrich->setToolTip(QStringLiteral("Linien durchgehend, gestrichelt oder gepunktet"));
     QObject::connect(g.CB2, &QCheckBox::clicked, &g, [&g] { g.CB2Click(g.CB2); });
     QObject::connect(g.Vorhang, &QCheckBox::clicked, &g, [&g] { g.VorhangClick(g.Vorhang); });
@@ -311,7 +314,7 @@ void RichteGitterseiteEin(TGraphik &g)
         g.Vorhang->setText(QStringLiteral("Vorhang"));
     for (const TGitterfeld &f : kGitterfelder) {
         TFormShape *feld = g.*f.feld;
-        feld->installEventFilter(new TFarbfeldMaus(g, *feld, QChar::fromLatin1(f.buchstabe)));
+        new TFarbfeldMaus(g, *feld, QChar::fromLatin1(f.buchstabe));
     }
 }
 

@@ -1,6 +1,8 @@
 // The graph window's layout: the drawing area and everything that hangs on it.
 #include "windows/graph_window.h"
 
+#include "platform/window_filter.h"
+
 #include "platform/control_lookup.h"
 #include "platform/text_fit.h"
 
@@ -324,32 +326,35 @@ bool HatInhalt(const QWidget *w)
 
 // Restacks the strip when a control inside the settings group is shown or hidden, so that the
 // group appears as soon as a tool fills it and goes again when it is empty.
-class TEinstellungswaechter : public QObject
+class TEinstellungswaechter : public TFensterfilter
 {
 public:
-    TEinstellungswaechter(TGraphik *g, QWidget *gruppe) : QObject(gruppe), graphik(g) { Beobachte(gruppe); }
+    TEinstellungswaechter(TGraphik *g, QWidget *gruppe) : TFensterfilter(g, gruppe), graphik(g)
+    {
+        BeobachteMitKindern(gruppe);
+    }
 
 protected:
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    bool Filtere(QObject *objekt, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::ChildAdded)
             if (auto *kind = qobject_cast<QWidget *>(static_cast<QChildEvent *>(ereignis)->child()))
-                Beobachte(kind);
+                BeobachteMitKindern(kind);
         if ((ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent)
             && objekt != parent() && !aktiv) {
             aktiv = true;
             graphik->StapeleLeistengruppen();
             aktiv = false;
         }
-        return QObject::eventFilter(objekt, ereignis);
+        return false;
     }
 
 private:
-    void Beobachte(QWidget *w)
+    void BeobachteMitKindern(QWidget *w)
     {
-        w->installEventFilter(this);
+        Beobachte(w);
         for (QWidget *kind : w->findChildren<QWidget *>())
-            kind->installEventFilter(this);
+            Beobachte(kind);
     }
     TGraphik *graphik;
     bool aktiv = false;

@@ -1,6 +1,8 @@
 // The graph window's file menu, its toolbar strip of the presentation layout and the sound and
 // touch buttons of its left strip.
 #include "windows/graph_window.h"
+
+#include "platform/window_filter.h"
 #include "platform/control_lookup.h"
 
 #include "platform/glyphs.h"
@@ -62,15 +64,15 @@ bool ModulZeigt(const QAction *punkt, int modul)
 }
 
 // Runs the graph window's module-tab release after the click has switched.
-class TLoslassfilter : public QObject
+class TLoslassfilter : public TFensterfilter
 {
 public:
-    explicit TLoslassfilter(TGraphik *g) : QObject(g), g_(g) {}
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    explicit TLoslassfilter(TGraphik *g) : TFensterfilter(g), g_(g) {}
+    bool Filtere(QObject *, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::MouseButtonRelease)
             QTimer::singleShot(0, g_, [g = g_] { g->TabSet1MouseUp(g->TabSet1); });
-        return QObject::eventFilter(objekt, ereignis);
+        return false;
     }
 
 private:
@@ -438,7 +440,7 @@ void TGraphik::ErzeugeMenues()
 
     // The module tabs of the presentation layout.
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(TabSet1); });
-    TabSet1->installEventFilter(new TLoslassfilter(this));
+    (new TLoslassfilter(this))->Beobachte(TabSet1);
 }
 
 void TGraphik::PasseDateimenueAn()

@@ -291,6 +291,9 @@ public:
     void oeffne_kvd(const QString &filename);
     // The graph window's caption when it shows no file name: status text, " - ", caption.
     void SetzeGrafiktitelOhneDatei();
+    // In "Funktionen": the status bar names the kind `art` ("Funktionen: Polarkoordinaten"),
+    // and the graph window's caption follows unless it names a file.
+    void ZeigeArtstatus(int art);
     // The graph window's caption rebuilt from the status text, whatever it showed before.
     void SetzeGrafiktitelAusStatus();
     // The failure path of every reader: no file name of its own, a full reset (never the

@@ -148,6 +148,23 @@ void TForm1::TabControl3Change(QObject *Sender)
     kbClick(art, Sender);
 }
 
+namespace {
+
+QString GibArtstatus(int art)
+{
+    return QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ") + GibArtStatustext(art, false);
+}
+
+} // namespace
+
+void TForm1::ZeigeArtstatus(int art)
+{
+    if (TabSet1->currentIndex() != mFunktionen)
+        return;
+    StatusBar1->SetzeText(0, GibArtstatus(art));
+    SetzeGrafiktitelOhneDatei();
+}
+
 void TForm1::kbClick(int art, QObject *)
 {
     if (art < faExplizit || art > faFesteParameter)
@@ -155,8 +172,7 @@ void TForm1::kbClick(int art, QObject *)
     const bool modul0 = TabSet1->currentIndex() == mFunktionen;
     // Status text.
     if (modul0)
-        StatusBar1->SetzeText(0, QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
-                                     + GibArtStatustext(art, false));
+        StatusBar1->SetzeText(0, GibArtstatus(art));
     // The kind of the current row. A curve in multiples of pi without a range of its own
     // starts with one full turn.
     SetzeFunktionsart(Funktionsnummer, art);

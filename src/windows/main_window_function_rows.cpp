@@ -242,6 +242,7 @@ void ZeigeZeilenart(TForm1 &f)
 {
     const int art = GibFunktionsart(Funktionsnummer);
     f.ZeigeArtknoepfe(art);
+    f.ZeigeArtstatus(art);
     const int reiter = f.TabControl3->currentIndex();
     if (f.TabSet1->currentIndex() == mFunktionen && reiter % 4 != 0) {
         SchalteLogAchsenAus();

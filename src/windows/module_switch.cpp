@@ -1,6 +1,8 @@
 // The module switch of both windows, the tab release with its reset question, the check marks
 // of the "Interaktiv" menu and the hidden "Modus" menu.
 #include "windows/module_switch.h"
+
+#include "platform/window_filter.h"
 #include "windows/label_dialog.h"
 #include "windows/main_window_commands.h"
 #include "platform/control_lookup.h"
@@ -450,15 +452,15 @@ void SetzeFraktalhaken()
 }
 
 // Runs a handler with a mouse-up filter on the tab set.
-class TReleaseFilter : public QObject
+class TReleaseFilter : public TFensterfilter
 {
 public:
-    explicit TReleaseFilter(TForm1 *form) : QObject(form), form_(form) {}
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    explicit TReleaseFilter(TForm1 *form) : TFensterfilter(form), form_(form) {}
+    bool Filtere(QObject *, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::MouseButtonRelease)
             QTimer::singleShot(0, form_, [f = form_] { f->TabSet1MouseUp(f->TabSet1); });
-        return QObject::eventFilter(ziel, ereignis);
+        return false;
     }
 
 private:
@@ -701,7 +703,7 @@ void TForm1::ErzeugeModulmenues()
 
     // The switch runs whenever the tab index changes; the release follows the click.
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(TabSet1); });
-    TabSet1->installEventFilter(new TReleaseFilter(this));
+    (new TReleaseFilter(this))->Beobachte(TabSet1);
 }
 
 void TForm1::Hakenweg()

@@ -34,6 +34,7 @@
 #include "platform/plot3d.h"
 #include "windows/label_dialog.h"
 #include "windows/module.h"
+#include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 #include "windows/total_reset.h"
 #include "windows/value_table_texts.h"
@@ -95,11 +96,17 @@ void Verberge(const char *formular)
         w->hide();
 }
 
-// The data page 0 after a Reset button.
+// The data page 0 after a Reset button, and kept as the data module's page (the data sets'
+// display shows the page kept); in "Daten" the status bar names it (the graph window's caption
+// follows with the tool mode).
 void Datenseite(TForm1 &f, const TReset &r)
 {
-    if (r.Sender && (r.Sender == f.SpeedButton3 || (Graphik && r.Sender == Graphik->SpeedButton15)))
+    if (r.Sender && (r.Sender == f.SpeedButton3 || (Graphik && r.Sender == Graphik->SpeedButton15))) {
         f.PageControl2->setCurrentIndex(0);
+        Dokument.Datenseite = 0;
+        if (r.tab == mDaten)
+            f.StatusBar1->SetzeText(0, GibModulstatus(mDaten, 0, 0, 0));
+    }
 }
 
 // Motion off, no file, no redraw, angle buttons up.
@@ -224,9 +231,10 @@ void Gitterfarben(TForm1 &, const TReset &)
         w->setEnabled(true);
 }
 
-// The logistic-growth texts of the current row.
+// The logistic-growth dialog empty, and its texts kept with the current row.
 void Logistik(TForm1 &, const TReset &)
 {
+    Rufe(Dienste().LeereLogistikdialog);
     SetzeZurueckLogistiktexte(Dokument, Funktionsnummer);
 }
 
@@ -272,6 +280,9 @@ void Daten(TForm1 &f, const TReset &r)
         SetzeSchriftfarbe(edit, 0x9997FF);
     }
     SetzeZurueckGuetetexte(Dokument, Funktionsnummer);
+    // The current row's own fit goes too: the data sets' display below shows the row's fit.
+    if (AktuelleFunktion)
+        AktuelleFunktion->resetnaeh();
     f.EditxTab->setText(QStringLiteral("x"));
     f.EdityTab->setText(QStringLiteral("y"));
     f.TabSet2->setCurrentIndex(0);

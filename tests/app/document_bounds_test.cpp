@@ -46,6 +46,7 @@ void N4(TDokument &d, qint32 n) { d.BerDaten[4].nBer = n; }
 void Versuche(TDokument &d, qint32 n) { d.Baumdiagramm.Simulationsversuche = n; }
 void Zeilen(TDokument &d, qint32 n) { d.Datensaetze[0].AnzahlDaten = n; }
 void Kugeln(TDokument &d, qint32 n) { d.Baumdiagramm.Kugel[1].Anzahl = n; }
+void Ziehungen(TDokument &d, qint32 n) { d.Baumdiagramm.Stufen = n; }
 void AktiveZeile(TDokument &d, qint32 n) { d.AllesSp.aktivSp = n; }
 // The drawing's width and height from an edge at 0.
 void Breite(TDokument &d, qint32 u2) { d.AllesSp.GraphikSp.u1 = 0, d.AllesSp.GraphikSp.u2 = u2; }
@@ -93,6 +94,14 @@ QString Zeilenliste() { return Form1->ComboBox1->currentText(); }
 QString KugelnEdit()
 {
     return Text("EditAnz1") + (BerechneUrnenbaum(Baumdiagramm).zeichnen ? QString() : QStringLiteral(" (no tree)"));
+}
+// The draws the list shows, and the leaves of the tree the sheet draws.
+QString ZiehungenListe()
+{
+    const auto *liste = Form1->findChild<QComboBox *>(QStringLiteral("ComboBoxZieh"));
+    const TUrnenbaum baum = BerechneUrnenbaum(Baumdiagramm);
+    return (liste ? liste->currentText() : QStringLiteral("(no ComboBoxZieh)"))
+           + QStringLiteral(" / %1 leaves").arg(baum.zeichnen ? baum.Blaetter().size() - 1 : 0); // slot 0 is empty
 }
 QString BreiteCombo() { return Graphik->ComboBox2->currentText(); }
 QString HoeheCombo() { return Graphik->ComboBox1->currentText(); }
@@ -165,6 +174,13 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
         {"balls", Kugeln, mStochastik, urne, KugelnEdit, kMaxKugelnJeSorte + 1, kMax},
         {"balls", Kugeln, mStochastik, urne, KugelnEdit, INT_MAX, kMax},
         {"balls", Kugeln, mStochastik, urne, KugelnEdit, -1, QStringLiteral("0")},
+        // The draws: 1 .. 6, the tree of the two kinds drawn for as many draws as the list
+        // shows, and saved so.
+        {"draws", Ziehungen, mStochastik, urne, ZiehungenListe, 6, QStringLiteral("6 / 64 leaves"), false, false, 6},
+        {"draws", Ziehungen, mStochastik, urne, ZiehungenListe, 7, QStringLiteral("6 / 64 leaves"), false, false, 6},
+        {"draws", Ziehungen, mStochastik, urne, ZiehungenListe, INT_MAX, QStringLiteral("6 / 64 leaves"), false, false, 6},
+        {"draws", Ziehungen, mStochastik, urne, ZiehungenListe, 0, QStringLiteral("1 / 2 leaves"), false, false, 1},
+        {"draws", Ziehungen, mStochastik, urne, ZiehungenListe, -1, QStringLiteral("1 / 2 leaves"), false, false, 1},
         // The current row: "1." .. "9."; a row the list does not offer gives row 1, a number
         // that names none of the twelve rows is a damaged document.
         {"aktivSp", AktiveZeile, mFunktionen, 0, Zeilenliste, 9, QStringLiteral("9.")},

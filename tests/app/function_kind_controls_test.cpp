@@ -198,7 +198,8 @@ TEST_F(Artsteuerelemente, TheDomainIsInMultiplesOfPiForPolarCurvesAndCurvesInPhi
     }
 }
 
-// The row switch: each row brings its own kind.
+// The row switch: each row brings its own kind, and the status bar and the graph window's
+// caption name it ("Funktionen: Polarkoordinaten" never stays over a function row).
 TEST_F(Artsteuerelemente, FollowTheKindOfTheChosenRow)
 {
     const int reiter[] = {1, 3, 0, 4, 2};
@@ -213,6 +214,10 @@ TEST_F(Artsteuerelemente, FollowTheKindOfTheChosenRow)
             const std::string wo = "row " + std::to_string(zeile);
             ASSERT_EQ(Form1->TabControl3->currentIndex(), reiter[zeile - 1]) << wo;
             Pruefe(mFunktionen, reiter[zeile - 1], wo);
+            const QString status =
+                QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ") + GibArtStatustext(GibFunktionsart(zeile), false);
+            EXPECT_EQ(Form1->StatusBar1->Text(0), status) << wo;
+            EXPECT_EQ(Graphik->windowTitle(), status + QStringLiteral(" - ") + Form1->windowTitle()) << wo;
         }
 }
 

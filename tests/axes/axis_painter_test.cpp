@@ -143,27 +143,39 @@ TEST_F(AxisPainter, AxesNearTheEdgesGetBreakMarks)
         EXPECT_EQ(Dunkel(bild, QRect(Spalte(m, x), y0 - 1, 1, 3)), 0) << x;
 }
 
-// The origin's label "0" stands left below the axes' crossing only where x = 0 lies in the
-// picture: a drawing 3, 4 or 5 cm wide left of it puts its y axis 1 cm inside the right edge,
-// where no "0" belongs; the 13 cm drawing keeps its label.
-TEST_F(AxisPainter, TheOriginLabelStandsOnlyWhereXZeroLiesInThePicture)
+// The origin's label "0" stands left below the axes' crossing, also where an axis moved 1 cm
+// inside the edge because its zero lies outside the picture: x = 0 inside, left of and right
+// of the picture (a narrow 3 cm drawing among them), with y = 0 inside and below it.
+TEST_F(AxisPainter, TheOriginLabelStandsAtTheCrossingOfTheAxes)
 {
     TAchsenEinstellungen e;
     e.linemode = QStringLiteral("0 ");
     const struct
     {
+        const char *wo;
         int u1, u2;
-        bool null;
-    } faelle[] = {{-6, -3, false}, {-6, -2, false}, {-6, -1, false}, {-6, 24, true}, {-6, 7, true}};
-    for (const auto &f : faelle) {
-        const TMassstab m = Massstab(f.u1, f.u2, 7, -2, 50 * (f.u2 - f.u1), 450);
-        const QImage bild = Zeichne(m, e);
-        const double x = ergebnis.Lage.yAchseBeiX;
-        EXPECT_EQ(ergebnis.Lage.xNulldrin, f.null) << f.u1 << " .. " << f.u2;
-        const QRect platz(Spalte(m, x - 0.45), Zeile(m, -0.12), Spalte(m, x - 0.1) - Spalte(m, x - 0.45),
-                           Zeile(m, -0.5) - Zeile(m, -0.12));
-        EXPECT_EQ(Dunkel(bild, platz) > 0, f.null) << f.u1 << " .. " << f.u2;
-    }
+        int yAchse; // where the y axis stands
+    } spalten[] = {{"x = 0 inside", -6, 7, 0},
+                   {"x = 0 left of the picture", 2, 10, 3},
+                   {"x = 0 right of the picture", -10, -3, -4},
+                   {"x = 0 right of a 3 cm picture", -6, -3, -4}};
+    const struct
+    {
+        int v1, v2;
+        int xAchse; // where the x axis stands
+    } zeilen[] = {{7, -2, 0}, {8, 2, 3}};
+    for (const auto &s : spalten)
+        for (const auto &z : zeilen) {
+            const TMassstab m = Massstab(s.u1, s.u2, z.v1, z.v2, 50 * (s.u2 - s.u1), 50 * (z.v1 - z.v2));
+            const QImage bild = Zeichne(m, e);
+            const std::string fall = std::string(s.wo) + (z.xAchse == 0 ? ", y = 0 inside" : ", y = 0 below");
+            ASSERT_EQ(ergebnis.Lage.yAchseBeiX, s.yAchse) << fall;
+            ASSERT_EQ(ergebnis.Lage.xAchseBeiY, z.xAchse) << fall;
+            const double x = s.yAchse, y = z.xAchse;
+            const QRect platz(Spalte(m, x - 0.45), Zeile(m, y - 0.12), Spalte(m, x - 0.1) - Spalte(m, x - 0.45),
+                              Zeile(m, y - 0.5) - Zeile(m, y - 0.12));
+            EXPECT_GT(Dunkel(bild, platz), 0) << fall;
+        }
 }
 
 TEST_F(AxisPainter, StochasticsTreeDrawsGridAndFirstFrameOnly)

@@ -410,10 +410,21 @@ TEST_F(Datenpanel, OptionHandlersWriteTheCurrentSetAndIgnoreEventsWhileLoading)
 
 TEST_F(Datenpanel, InteractiveRunsThePointToolAndHeadingsFollowTheEdits)
 {
+    // The graph window's point tool, switched as its own button switches it (the tool strip is
+    // not built here: its point button alone stands for it).
+    ASSERT_TRUE(Graphik);
+    std::unique_ptr<QToolButton> punkt(new QToolButton(Graphik));
+    punkt->setObjectName(QStringLiteral("PunktButton"));
     int aufrufe = 0;
-    const TDienstErsatz<void()> ersatz(&TDienste::Graphik_TracebuttonClick, [&] { ++aufrufe; });
+    QObject *sender = nullptr;
+    const TDienstErsatz<void(QObject *)> ersatz(&TDienste::Graphik_WaehleWerkzeug, [&](QObject *s) {
+        ++aufrufe;
+        sender = s;
+    });
     P().DatenPunktInteraktiv->click();
     EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(sender, punkt.get());
+    punkt.reset();
 
     Form1->EditxTab->setText(QStringLiteral("Zeit"));
     EXPECT_EQ(Datensaetze[0].Punkt[0].xStr, QStringLiteral("Zeit"));
