@@ -1,6 +1,7 @@
 // The function overview: building its nine rows and the handlers that pass every edit on to
 // the main window's function panel.
 #include "functions/overview_dialog.h"
+#include "platform/focus_rules.h"
 
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
@@ -855,8 +856,7 @@ void TUebersicht_Dlg::BitBtn5Click()
 void TUebersicht_Dlg::OKBtnClick()
 {
     if (Graphik)
-        if (auto *cursor = GibElement<QWidget>(Graphik, QStringLiteral("CursorBar")); cursor && cursor->isVisible())
-            cursor->setFocus();
+        FokussiereSicher(GibElement<QWidget>(Graphik, QStringLiteral("CursorBar")));
     close();
 }
 

@@ -1,4 +1,5 @@
 #include "geometry2d/dialog_kit.h"
+#include "platform/focus_rules.h"
 
 #include "platform/control_lookup.h"
 #include "formula/pi_fraction_text.h"
@@ -174,8 +175,7 @@ bool BlaettereReiter(QTabBar *reiter, int taste)
 void SchliesseGeometriedialog(QDialog *dialog)
 {
     if (Graphik)
-        if (auto *cursor = GibElement<QWidget>(Graphik, QStringLiteral("CursorBar")); cursor && cursor->isVisible())
-            cursor->setFocus();
+        FokussiereSicher(GibElement<QWidget>(Graphik, QStringLiteral("CursorBar")));
     dialog->close();
 }
 

@@ -1,4 +1,5 @@
 #include "geometry2d/paint_box_input.h"
+#include "platform/focus_rules.h"
 
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
@@ -264,8 +265,7 @@ void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
     const bool baumseite = modul == mStochastik && Stochastikseite() == 0;
     if ((Modusnummer != mdBeschriftung && Modusnummer != mdKeiner && Modusnummer != -1)
         || (Modusnummer == mdKeiner && baumseite))
-        if (auto *fokus = GibElement<QWidget>(&g, QStringLiteral("CursorBar")))
-            fokus->setFocus();
+        FokussiereSicher(GibElement<QWidget>(&g, QStringLiteral("CursorBar")));
     if (HatVorschau(Modusnummer)) {
         Mauszustand.movex = X;
         Mauszustand.movey = Y;

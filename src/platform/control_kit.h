@@ -4,7 +4,6 @@
 // else it needs (a glyph, a font, a handler) its form sets after.
 #pragma once
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -26,51 +25,25 @@ void SetzeBeschriftung(T *steuerelement, const QString &text)
         steuerelement->setText(text);
 }
 
-// A push button that takes Return (and Enter) while it has the focus, as it takes Space: the
-// answer the user moved the focus to is the one given. Qt gives Return only to an auto-default
-// or a default button and passes it on otherwise, so that the dialog pressed its default one
-// ("Ja" with the focus on "Nein").
-class TKnopf : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent *taste) override
-    {
-        const bool eingabe = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-        if (eingabe && (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            click();
-            taste->accept();
-            return;
-        }
-        QPushButton::keyPressEvent(taste);
-    }
-};
-
-// A push button in `eltern` with the caption `text`. Return presses the push button that has
-// the focus; in a text field, or on any other control, it presses no push button but the one
-// its form makes the default (`setDefault`, an OK that closes): Qt would make every push button
-// of a dialog an auto-default one, so that Return in a text field pressed the first of them
-// ("Hilfe") or the one that had the focus last. Every push button is made here.
+// A push button in `eltern` with the caption `text`. Return presses the button that has the
+// focus (the application's rule, platform/focus_rules.h); in a text field, or on any other
+// control, it presses no push button but the one its form makes the default (`setDefault`, an
+// OK that closes): Qt would make every push button of a dialog an auto-default one, so that
+// Return in a text field pressed the first of them ("Hilfe") or the one that had the focus
+// last. Every push button is made here.
 inline QPushButton *NeuerKnopf(QWidget *eltern, const QString &text = {})
 {
-    auto *knopf = new TKnopf(text, eltern);
+    auto *knopf = new QPushButton(text, eltern);
     knopf->setAutoDefault(false);
     return knopf;
 }
 
 // A control of class T in `eltern`, named `name` (its objectName), at `platz`; a non-empty
-// `text` becomes its caption. A push button is no auto-default one and takes Return while it
-// has the focus, as `NeuerKnopf` makes it.
+// `text` becomes its caption. A push button is no auto-default one, as `NeuerKnopf` makes it.
 template <class T>
 T *NeuesElement(QWidget *eltern, const QString &name, const QRect &platz, const QString &text = {})
 {
-    T *steuerelement;
-    if constexpr (std::is_same_v<QPushButton, T>)
-        steuerelement = new TKnopf(eltern);
-    else
-        steuerelement = new T(eltern);
+    T *steuerelement = new T(eltern);
     if constexpr (std::is_base_of_v<QPushButton, T>)
         steuerelement->setAutoDefault(false);
     steuerelement->setObjectName(name);

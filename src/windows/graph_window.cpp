@@ -1,6 +1,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window_commands.h"
 #include "windows/interface_scale.h"
+#include "platform/focus_rules.h"
 #include "platform/glyphs.h"
 #include "platform/status_bar.h"
 #include "platform/control_lookup.h"
@@ -514,6 +515,9 @@ void TGraphik::FormCreate(QObject *)
 {
     VerbindeSkalierungsknoepfe(*this);
     BeobachteGrafikfenster(*this);
+    // A focus Qt passes on by itself (a focused control hidden, the window activated without a
+    // focused control) goes to the drawing, never to an axis caption.
+    SetzeRuhefokus(PaintBox1);
     StelleGrafikstatusleisteEin(*this);
     const int dpi = GibBildschirmDPI();
     SetzeAufloesungUndSchalter(*this, dpi);

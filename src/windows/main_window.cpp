@@ -2,6 +2,7 @@
 
 #include "shell/label_registry.h"
 #include "platform/box_owner.h"
+#include "platform/focus_rules.h"
 #include "platform/text_start.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
@@ -432,6 +433,10 @@ void TForm1::FormCreate(QObject *)
     InstalliereTextanfang();
     // Every box shows above the window it was asked from.
     InstalliereBoxbesitzer();
+    // A window the user opens takes the keys, Return presses the focused button, and a focus
+    // Qt passes on by itself lands on the function input, not on another text field.
+    InstalliereFokusregeln();
+    SetzeRuhefokus(Edit1);
     StelleStatusleisteUndPaneleEin(*this);
     SetzeAnfangswerte(*this);
     BeschrifteDatentabelle(*this);

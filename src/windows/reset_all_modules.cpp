@@ -3,6 +3,7 @@
 // to their built-in defaults. It runs in 24 steps in a fixed order. Routines of other modules
 // are typed services (shell/services.h) that each module installs; a missing one is skipped.
 #include "windows/main_window.h"
+#include "platform/focus_rules.h"
 #include "windows/row_colours.h"
 #include "platform/status_bar.h"
 #include "platform/control_lookup.h"
@@ -699,17 +700,18 @@ void Vorlage(TForm1 &f, const TReset &)
         f.oeffne(erststart);
 }
 
-// Focus on the function input (refused focus changes are ignored).
+// Focus on the function input; an input hidden or disabled leaves the focus on its window's
+// quiet control (the drawing), never on a field Qt would pass it on to.
 void Fokus(TForm1 &f, const TReset &)
 {
     if (Graphik && Graphik->resetGraphik) {
         Graphik->Edit3Change(Graphik->Edit3);
-        Graphik->Edit3->setFocus();
-        Graphik->Edit3->end(false);
+        if (FokussiereSicher(Graphik->Edit3))
+            Graphik->Edit3->end(false);
     } else {
         f.Edit1Change(&f);
-        f.Edit1->setFocus();
-        f.Edit1->end(false);
+        if (FokussiereSicher(f.Edit1))
+            f.Edit1->end(false);
     }
 }
 

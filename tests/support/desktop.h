@@ -33,6 +33,10 @@ std::uint32_t GibFensterBei(const QPoint &punkt);
 // gets it. False when the server has no key for it or no test extension.
 bool TippeTaste(std::uint32_t zeichen);
 
+// Holds the modifier key of the keysym `umschalter` (for example 0xffe3, Control_L) while it types
+// `zeichen`, as a keyboard short cut is typed. False as TippeTaste.
+bool TippeKuerzel(std::uint32_t umschalter, std::uint32_t zeichen);
+
 // Moves the pointer to `punkt` (root coordinates) and clicks the left button there through the
 // X server, as a mouse does. False when the server refuses it.
 bool KlickeMaus(const QPoint &punkt);

@@ -224,6 +224,16 @@ bool TippeTaste(std::uint32_t zeichen)
     return code && Eingabe(c, XCB_KEY_PRESS, code) && Eingabe(c, XCB_KEY_RELEASE, code);
 }
 
+bool TippeKuerzel(std::uint32_t umschalter, std::uint32_t zeichen)
+{
+    xcb_connection_t *c = Verbindung();
+    const xcb_keycode_t halten = c ? Tastencode(c, umschalter) : 0, code = c ? Tastencode(c, zeichen) : 0;
+    if (!halten || !code || !Eingabe(c, XCB_KEY_PRESS, halten))
+        return false;
+    const bool ok = Eingabe(c, XCB_KEY_PRESS, code) && Eingabe(c, XCB_KEY_RELEASE, code);
+    return Eingabe(c, XCB_KEY_RELEASE, halten) && ok;
+}
+
 bool KlickeMaus(const QPoint &punkt)
 {
     xcb_connection_t *c = Verbindung();

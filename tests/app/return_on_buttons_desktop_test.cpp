@@ -1,0 +1,155 @@
+// Return on a focused button, on a real X server with a window manager: in every window of the
+// program besides the two main windows (found from the program's windows, each form built), each
+// button that takes the Tab focus, focused and Return typed through the X server, is pressed
+// itself and before any other (a tool button's Return used to close the dialog through its
+// "Schließen", or do nothing).
+#include "desktop_keys_fixture.h"
+
+#include "shell/program_start.h"
+#include "shell/start_state.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace {
+
+// Records the buttons pressed, in order, and when a Return typed through the X server has
+// arrived (the event turn that delivered it has run its handlers when the wait sees it).
+class TKnopfzeuge : public QObject
+{
+public:
+    TKnopfzeuge() { qApp->installEventFilter(this); }
+    ~TKnopfzeuge() override { qApp->removeEventFilter(this); }
+
+    void Beobachte(QAbstractButton *k)
+    {
+        if (beobachtet.insert(k).second)
+            QObject::connect(k, &QAbstractButton::pressed, this, [this, k] { gedrueckt.push_back(k); });
+    }
+
+    std::set<QAbstractButton *> beobachtet;
+    std::vector<QPointer<QAbstractButton>> gedrueckt;
+    bool angekommen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && e->spontaneous() && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return)
+            angekommen = true;
+        return false;
+    }
+};
+
+class Eingabetaste : public Tastenwege
+{
+protected:
+    void SetUp() override
+    {
+        Tastenwege::SetUp();
+        if (IsSkipped())
+            return;
+        // The boxes a button asks are closed at once.
+        pruefeBoxen = false;
+        StarteAufFlaeche(kSchirm);
+        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        // Every form, those built on their first use too.
+        for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
+            GibFormular(QLatin1String(eintrag.klasse + 1));
+    }
+
+    // The windows of the program that hold buttons, but the two main windows.
+    static std::vector<QPointer<QWidget>> Dialoge()
+    {
+        std::vector<QPointer<QWidget>> dialoge;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != Form1 && w != Graphik && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip
+                && w->windowType() != Qt::SplashScreen && !qobject_cast<QMenu *>(w)
+                && !w->findChildren<QAbstractButton *>().isEmpty())
+                dialoge.push_back(w);
+        return dialoge;
+    }
+
+    // The buttons of the dialog the user reaches with Tab now (check boxes and radio buttons,
+    // which Space ticks, aside).
+    static std::vector<QPointer<QAbstractButton>> Tabknoepfe(QWidget *dialog)
+    {
+        std::vector<QPointer<QAbstractButton>> knoepfe;
+        for (QAbstractButton *k : dialog->findChildren<QAbstractButton *>())
+            if (k->window() == dialog && k->isVisible() && k->isEnabled() && (k->focusPolicy() & Qt::TabFocus)
+                && !qobject_cast<QCheckBox *>(k) && !qobject_cast<QRadioButton *>(k))
+                knoepfe.push_back(k);
+        return knoepfe;
+    }
+
+    // Shows the dialog as the active window, the modal ones without their own event loop.
+    bool Zeige(QWidget *dialog)
+    {
+        offen = dialog;
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+        return WarteBis([dialog] { return Gezeigt(dialog) && dialog->isActiveWindow(); }, kAntwortMs);
+    }
+};
+
+// Each button of each dialog takes Return as a click on itself.
+TEST_F(Eingabetaste, ReturnOnAFocusedButtonOfAnyDialogPressesThatButton)
+{
+    TKnopfzeuge zeuge;
+    const std::set<QWidget *> anfang = GezeigteFenster();
+    int gepruefte = 0;
+    for (const QPointer<QWidget> &dialog : Dialoge()) {
+        if (!dialog || !Form1)
+            continue;
+        SCOPED_TRACE(Name(dialog).toStdString());
+        // A dialog that cannot be shown by itself (it needs its module) is passed over.
+        if (!Zeige(dialog)) {
+            dialog->hide();
+            continue;
+        }
+        const std::vector<QPointer<QAbstractButton>> knoepfe = Tabknoepfe(dialog);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            for (QAbstractButton *k : w->findChildren<QAbstractButton *>())
+                zeuge.Beobachte(k);
+        for (const QPointer<QAbstractButton> &k : knoepfe) {
+            if (!k || !dialog)
+                break;
+            if (!dialog->isActiveWindow() && !Zeige(dialog)) {
+                ADD_FAILURE() << "the dialog does not become active again";
+                break;
+            }
+            if (!k->isVisible() || !k->isEnabled())
+                continue;
+            const std::string name = k->objectName().toStdString() + " \"" + k->text().toStdString() + '"';
+            k->setFocus(Qt::TabFocusReason);
+            if (!WarteBis([&] { return !k || k->hasFocus(); }, kAntwortMs) || !k)
+                continue;
+            zeuge.gedrueckt.clear();
+            zeuge.angekommen = false;
+            ASSERT_TRUE(TippeTaste(kTasteReturn));
+            EXPECT_TRUE(WarteBis([&] { return zeuge.angekommen; }, kAntwortMs)) << name << ": Return never arrived";
+            Laufe();
+            ++gepruefte;
+            if (zeuge.gedrueckt.empty())
+                ADD_FAILURE() << name << ": Return pressed no button";
+            else if (zeuge.gedrueckt.front() != k)
+                ADD_FAILURE() << name << ": Return pressed "
+                              << (zeuge.gedrueckt.front() ? zeuge.gedrueckt.front()->objectName().toStdString() : "a button now gone")
+                              << " first";
+            // What the press opened goes; the program's windows stay as they were.
+            for (QWidget *w : GezeigteFenster())
+                if (!anfang.count(w) && w != dialog)
+                    w->hide();
+            if (Praesentationsmodus)
+                BeendeVollbild(nullptr);
+            ASSERT_TRUE(Form1 && Form1->isVisible()) << name << " ended the program";
+        }
+        if (dialog)
+            dialog->hide();
+    }
+    EXPECT_GT(gepruefte, 0);
+}
+
+} // namespace
