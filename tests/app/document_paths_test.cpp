@@ -667,15 +667,6 @@ protected:
     }
 };
 
-// Lets the program run until `fertig` holds (bounded); whether it came to hold.
-bool LaufeBis(const std::function<bool()> &fertig)
-{
-    const QDeadlineTimer frist(120000);
-    while (!fertig() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return fertig();
-}
-
 // A fractal document at its step counts' maximum (the Lyapunov sums n2, the steps nmax of the
 // Mandelbrot and of the Julia set: 6001), started from the command line: the start returns with
 // both windows shown and the drawing not begun; the drawing then runs as one the user starts,
