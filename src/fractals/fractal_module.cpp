@@ -156,15 +156,39 @@ TLjapunowbild GibLjapunowbild()
 
 namespace {
 
+// The drawings running now, the latest last: a drawing started while another processes
+// pending messages runs inside it, and the workers of both hold columns. Each has a stop of its
+// own, which its workers read directly; the stop button sets them all (a drawing that starts
+// clears only the main window's flag, which asks the drawing in progress to end).
+std::vector<std::shared_ptr<std::atomic<bool>>> &LaufendeZeichnungen()
+{
+    static std::vector<std::shared_ptr<std::atomic<bool>>> laufend;
+    return laufend;
+}
+
+// Counts a drawing among the running ones while it draws.
+class TZeichenlauf
+{
+public:
+    TZeichenlauf() { LaufendeZeichnungen().push_back(abbruch); }
+    ~TZeichenlauf() { std::erase(LaufendeZeichnungen(), abbruch); }
+    TZeichenlauf(const TZeichenlauf &) = delete;
+    TZeichenlauf &operator=(const TZeichenlauf &) = delete;
+
+    const std::shared_ptr<std::atomic<bool>> abbruch = std::make_shared<std::atomic<bool>>(false);
+};
+
 // Progress of a drawing: pending messages are processed every tenth column of the plain loop
-// and between the waits of the workers; the picture is shown as it grows.
+// and between the waits of the workers; the picture is shown as it grows. The drawing goes on
+// while neither the main window's flag nor its own stop is set.
 TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
                              const std::function<void(const QImage &)> &zeigen,
-                             const std::function<void(int, int)> &spalten)
+                             const std::function<void(int, int)> &spalten,
+                             const std::shared_ptr<std::atomic<bool>> &abbruch)
 {
     auto uhr = std::make_shared<QElapsedTimer>();
     uhr->start();
-    return [&bild, alle, zeigen, spalten, uhr](int x, bool parallel) {
+    return [&bild, alle, zeigen, spalten, uhr, abbruch](int x, bool parallel) {
         if (spalten)
             spalten(x, bild.width());
         if (parallel || x % alle == 0) {
@@ -175,7 +199,7 @@ TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
             }
             QCoreApplication::processEvents();
         }
-        return Form1 && !Form1->stop;
+        return Form1 && !Form1->stop && !abbruch->load();
     };
 }
 
@@ -192,9 +216,10 @@ int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
     if (bild.width() <= 0 || bild.height() <= 0)
         return 0;
     Form1->stop = false;
+    const TZeichenlauf lauf;
     TVorschauCache cache{&Form1->boxarray, &Form1->Radiusarray, Form1->boxarrayverwenden};
     return ZeichneFraktalRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
-                                0, Fortschritt(bild, 10, zeigen, spalten));
+                                0, Fortschritt(bild, 10, zeigen, spalten, lauf.abbruch), lauf.abbruch.get());
 }
 
 int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
@@ -208,9 +233,10 @@ int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
     if (bild.width() <= 0 || bild.height() <= 0)
         return 0;
     Form1->stop = false;
+    const TZeichenlauf lauf;
     TVorschauCache cache{&Form1->boxarray, nullptr, Form1->boxarrayverwenden};
     return ZeichneLjapunowRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
-                                 0, Fortschritt(bild, 5, zeigen, spalten));
+                                 0, Fortschritt(bild, 5, zeigen, spalten, lauf.abbruch), lauf.abbruch.get());
 }
 
 namespace {
@@ -292,9 +318,9 @@ struct TBildzustand
     // The state of the last picture drawn whole; none while the picture shows no finished
     // drawing.
     std::optional<TBildstand> gezeichneterStand;
-    // The picture was cleared to white by a Reset: it stays white until a drawing is asked
-    // for (a blank picture is otherwise drawn by itself, as at the start).
-    bool weissGewollt = false;
+    // The picture stays as it is until a drawing is asked for: white after a Reset, partly
+    // drawn after a stop (a blank picture is otherwise drawn by itself, as at the start).
+    bool stehenlassen = false;
     // An input marked the picture out of date since the user last ended an input.
     bool eingabeMarkiert = false;
     QPointer<TGraphik> fenster;
@@ -319,13 +345,17 @@ TBildzustand &Bildzustand()
     return ZustandDiesesProgramms(zustand);
 }
 
-// Disables the controls that could start other work while the picture is drawn, and enables
-// them again when it goes out of scope (also after an error).
+// Disables the controls that could start other work while the picture is drawn, shows the stop
+// button and says on the redraw button that a drawing runs, and undoes it all when it goes out
+// of scope (also after an error). A lock taken while one holds (the picture of the drawing job,
+// a drawing inside another) leaves it to the outer one.
 class TSperre
 {
 public:
     TSperre()
     {
+        if (tiefe++ > 0)
+            return;
         static const char *const graphik[] = {
             "troupbox6", "Troupbox7", "PanelG8", "GroupBox10", "GroupBox11",
             "EinstButtonG", "SpeedButton36", "Speed2vor", "Speed2zurueck", "SpeedButton15",
@@ -354,11 +384,20 @@ public:
             stopp->show();
         if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
             klein->setEnabled(true);
+        fenster = Graphik;
+        if (fenster)
+            fenster->ZeigeZeichenlauf(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        aussen = true;
     }
     ~TSperre()
     {
+        --tiefe;
+        if (!aussen)
+            return;
         QApplication::restoreOverrideCursor();
+        if (fenster)
+            fenster->ZeigeZeichenlauf(false);
         for (const QPointer<QWidget> &w : widgets)
             if (w)
                 w->setEnabled(true);
@@ -383,16 +422,19 @@ private:
             widgets.push_back(w);
         }
     }
+    static inline int tiefe = 0;
+    bool aussen = false;
     std::vector<QPointer<QWidget>> widgets;
     std::vector<QPointer<QAction>> aktionen;
     QPointer<QWidget> bild;
+    QPointer<TGraphik> fenster;
 };
 
 // The picture is blank while the sample points of the picture are all white (and it is not
 // meant to be).
 bool BildLeer()
 {
-    if (Bildzustand().weissGewollt)
+    if (Bildzustand().stehenlassen)
         return false;
     if (!Fraktalbitmap || Fraktalbitmap->Width() < 20 || Fraktalbitmap->Height() < 20)
         return true;
@@ -415,6 +457,11 @@ struct TAusstehend
     int versuche = 0;           // the waits left for the start screen and the graph window
     bool laeuft = false;      // the job draws now
     QPointer<TGraphik> fenster; // the graph window of the program that asked
+    TAuftragsphase phase = TAuftragsphase::Keine; // while it draws
+    int lauf = 0;               // counts the jobs dropped: a job that sees it change has ended
+    // An open command's Reset came: once the open has ended, a picture that is not the one the
+    // document gives is cleared to white before anything is drawn (a stop keeps this to do).
+    bool bildPruefen = false;
 };
 
 // The job of the program running now (a program ended takes its job's timer with it).
@@ -425,15 +472,33 @@ TAusstehend &Ausstehend()
 }
 
 void FuehreAusstehendeAus(int versuche);
+void PruefeBildNachDokument();
 
-// Drops what the job was to draw; its timer stays for the next request.
+// Drops what the job was to draw (a job drawing now ends at its next step); its timer stays
+// for the next request.
 void VerwirfAusstehende()
 {
     TAusstehend &a = Ausstehend();
     if (a.zeitgeber)
         a.zeitgeber->stop();
-    a.vorschau = a.bild = a.veraltet = a.laeuft = false;
+    a.vorschau = a.bild = a.veraltet = false;
+    ++a.lauf;
 }
+
+// The job's phase while it draws (back to none when it ends, also by an error).
+class TAuftragslauf
+{
+public:
+    TAuftragslauf() { Ausstehend().laeuft = true; }
+    ~TAuftragslauf()
+    {
+        Ausstehend().laeuft = false;
+        Ausstehend().phase = TAuftragsphase::Keine;
+    }
+    TAuftragslauf(const TAuftragslauf &) = delete;
+    TAuftragslauf &operator=(const TAuftragslauf &) = delete;
+};
+
 
 void PlaneAusstehende(int wartezeit, int versuche)
 {
@@ -477,10 +542,11 @@ bool ZeichneVorschau(bool zeigen)
     return spalten >= bild.width();
 }
 
-// The job: waits while an open command runs (and, for the picture, until the start screen has
-// gone and the graph window is shown), then draws the preview as a drawing the user starts
-// draws (the controls locked, the stop button shown, the box growing), then the picture. A stop
-// ends the job: the picture stays as it is, marked out of date.
+// The job: waits while an open command or another drawing runs (and, for the picture, until
+// the start screen has gone and the graph window is shown), then draws the preview as a drawing
+// the user starts draws (the box growing), then the picture; from the preview to the picture
+// the controls stay locked and the stop button shown. A stop in any phase ends the job: what it
+// had still to draw is dropped, the picture stays as it is, marked out of date.
 void FuehreAusstehendeAus(int versuche)
 {
     if (!Form1 || !Graphik)
@@ -489,27 +555,37 @@ void FuehreAusstehendeAus(int versuche)
         PlaneAusstehende(0, versuche);
         return;
     }
+    PruefeBildNachDokument();
     if (Modusnummer < mdMandelbrot || Modusnummer > mdLjapunow) {
         VerwirfAusstehende();
         return;
     }
+    if (!Ausstehend().vorschau && !Ausstehend().bild)
+        return;
+    const int lauf = Ausstehend().lauf;
+    const auto beendet = [lauf] { return !Graphik || Ausstehend().lauf != lauf; };
+    const TAuftragslauf auftrag;
+    std::optional<TSperre> sperre;
     if (Ausstehend().vorschau) {
         Ausstehend().vorschau = false;
-        Ausstehend().laeuft = true;
-        bool ganz = true;
-        {
-            TSperre sperre;
-            ganz = ZeichneVorschau(true);
-        }
-        Ausstehend().laeuft = false;
-        if (!ganz) {
+        sperre.emplace();
+        Ausstehend().phase = TAuftragsphase::Vorschau;
+        const bool ganz = ZeichneVorschau(true);
+        if (!ganz || beendet()) {
             VerwirfAusstehende();
-            Graphik->Neuzeichnen(Graphik);
+            if (Graphik)
+                Graphik->Neuzeichnen(Graphik);
             return;
         }
         // A picture never drawn is drawn once, as after a preview drawn at once.
         if (BildLeer())
             Ausstehend().bild = true;
+        // Between the preview and the picture the messages are processed once, as between the
+        // columns of a drawing: a stop that came in now ends the job.
+        Ausstehend().phase = TAuftragsphase::Zwischen;
+        QCoreApplication::processEvents();
+        if (beendet())
+            return;
     }
     if (!Ausstehend().bild)
         return;
@@ -522,10 +598,14 @@ void FuehreAusstehendeAus(int versuche)
     }
     const bool auchVeraltet = Ausstehend().veraltet;
     Ausstehend().bild = Ausstehend().veraltet = false;
-    // A picture a Reset cleared waits for a drawing asked for.
-    const bool noetig = !Bildzustand().weissGewollt && (BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden()));
-    if (noetig && Graphik->Image1->isVisible())
+    // A picture a Reset cleared, or a stop left, waits for a drawing asked for.
+    const bool noetig = !Bildzustand().stehenlassen && (BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden()));
+    if (noetig && Graphik->Image1->isVisible()) {
+        if (!sperre)
+            sperre.emplace();
+        Ausstehend().phase = TAuftragsphase::Bild;
         ZeichnenButtonClick();
+    }
 }
 
 // Draws the picture once the module switch has laid the windows out and the start screen has
@@ -545,6 +625,14 @@ bool FraktalzeichnungWartet()
 {
     const TAusstehend &a = Ausstehend();
     return a.vorschau || a.bild || a.laeuft;
+}
+
+TAuftragsphase GibAuftragsphase()
+{
+    const TAusstehend &a = Ausstehend();
+    if (a.laeuft)
+        return a.phase;
+    return a.vorschau || a.bild ? TAuftragsphase::Wartet : TAuftragsphase::Keine;
 }
 
 QLabel *Vorschauziel()
@@ -587,7 +675,7 @@ void ZeichnenButtonClick()
     if (!Form1 || !Graphik || Form1->beispielwahl || zeichnetBild)
         return;
     zeichnetBild = true;
-    Bildzustand().weissGewollt = false;
+    Bildzustand().stehenlassen = false;
     Graphik->Gezeichnet(Graphik);
     // The picture window of the picture about to be drawn.
     {
@@ -641,8 +729,8 @@ void LeereFraktalbild()
     // The red arrow and the button belong to "Fraktale"; entered again, it marks the picture.
     if (hier)
         Graphik->Neuzeichnen(Graphik);
-    Bildzustand().weissGewollt = !SofortNeuGewaehlt();
-    if (!Bildzustand().weissGewollt)
+    Bildzustand().stehenlassen = !SofortNeuGewaehlt();
+    if (!Bildzustand().stehenlassen)
         ZeichneWennLeer(false);
 }
 
@@ -675,8 +763,8 @@ void BeendeFraktaleingabe()
         Bildzustand().eingabeMarkiert = false;
         if (!Form1 || Form1->TabSet1->currentIndex() != mFraktale || !SofortNeuGewaehlt())
             return;
-        // A drawing asked for: also over a picture a Reset cleared.
-        Bildzustand().weissGewollt = false;
+        // A drawing asked for: also over a picture a Reset cleared or a stop left.
+        Bildzustand().stehenlassen = false;
         ZeichneWennLeer(true);
     });
 }
@@ -712,8 +800,58 @@ void StopButtonClick()
 {
     if (Form1)
         Form1->stop = true;
+    // Every drawing running, the latest and those it runs inside, and their workers with them.
+    for (const std::shared_ptr<std::atomic<bool>> &abbruch : LaufendeZeichnungen())
+        abbruch->store(true);
+    // The drawing job ends too, in whatever phase; and the picture the stop left is not drawn
+    // by itself for being blank.
+    VerwirfAusstehende();
+    PruefeBildNachDokument();
+    Bildzustand().stehenlassen = true;
     if (Graphik)
         Graphik->Neuzeichnen(Graphik);
+}
+
+namespace {
+
+// After an open command: the picture of the document before, when it is not the one the new
+// document gives at its size, is cleared to white; with "sofort neu" the blank picture is then
+// drawn, else it stays white, marked out of date, until a drawing is asked for.
+void PruefeBildNachDokument()
+{
+    if (!Ausstehend().bildPruefen || LaufendeOeffnungen > 0 || !Graphik || !Form1)
+        return;
+    Ausstehend().bildPruefen = false;
+    if (!FraktalbildVeraltet())
+        return;
+    if (Fraktalbitmap) {
+        Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
+        Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
+    }
+    Bildzustand().gezeichneterStand.reset();
+    Bildzustand().stehenlassen = !SofortNeuGewaehlt();
+    if (Form1->TabSet1->currentIndex() == mFraktale)
+        Graphik->Neuzeichnen(Graphik);
+}
+
+} // namespace
+
+void LeereFraktalbildVorDokument()
+{
+    if (!Form1 || !Graphik)
+        return;
+    VerwirfAusstehende();
+    Ausstehend().bildPruefen = true;
+    PlaneAusstehende(0, 100);
+    for (QLabel *box : {Form1->Box, GibElementFallsGebaut<QLabel>(Graphik, QStringLiteral("GBox"))})
+        if (box && box->width() > 0 && box->height() > 0) {
+            QPixmap weiss(box->size());
+            weiss.fill(Qt::white);
+            box->setPixmap(weiss);
+        }
+    // The preview cache held the document before: a recolouring must not show it.
+    Form1->boxarray.clear();
+    Form1->Radiusarray.clear();
 }
 
 namespace {
@@ -754,7 +892,7 @@ void Typwechsel(bool vomReiter)
     ErzeugeFraktalsteuerelemente();
     // The user's choice of a type draws it, also over a picture a Reset cleared.
     if (vomReiter)
-        Bildzustand().weissGewollt = false;
+        Bildzustand().stehenlassen = false;
     if (vomReiter && Fraktalbitmap && Graphik) {
         Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
         Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
@@ -966,6 +1104,7 @@ void InstalliereFraktaldienste()
     };
     Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
     Dienste().LeereFraktalbild = [] { LeereFraktalbild(); };
+    Dienste().LeereFraktalbildVorDokument = [] { LeereFraktalbildVorDokument(); };
     // A picture out of date where it can be drawn (a document read, the module shown again
     // after a Reset made elsewhere): drawn with "sofort neu" once the windows are laid out (a
     // drawing during the read would take a size the read has not set yet).

@@ -49,6 +49,18 @@ QLabel *Vorschauziel();
 // run once the open has ended and the windows are shown, or runs now.
 bool FraktalzeichnungWartet();
 
+// The phase of that drawing job: none, waiting (for the open, the windows or another drawing),
+// its preview, between its preview and its picture, its picture.
+enum class TAuftragsphase
+{
+    Keine,
+    Wartet,
+    Vorschau,
+    Zwischen,
+    Bild,
+};
+TAuftragsphase GibAuftragsphase();
+
 // TGraphik.ZeichnenButtonClick: draws the current type into the graph window's picture with
 // the controls that could start other work disabled and the stop button shown; the picture
 // is kept in Fraktalbitmap. Before start-up has completed only the picture window is noted.
@@ -77,8 +89,18 @@ void BeendeFraktaleingabe();
 // the colour-scheme buttons) to BeendeFraktaleingabe.
 void VerbindeFraktaleingaben(QWidget *panel);
 
-// TGraphik.StopButtonClick: asks a running drawing to end at its next column.
+// TGraphik.StopButtonClick, the one stop of the fractal drawings: every drawing running (also
+// one another drawing runs inside) ends, its workers leave their columns at once, and the
+// drawing job ends in whatever phase; the picture keeps the columns drawn, marked out of date,
+// and is not drawn again until a drawing is asked for.
 void StopButtonClick();
+
+// The open command's Reset: the preview of the document before is cleared to white and the
+// drawing job planned for it dropped; once the open has ended its picture is cleared too unless
+// it is the one the new document gives, so nothing of it stays under the next one. With
+// "sofort neu" the blank picture is drawn then, else it stays white, marked out of date, until
+// a drawing is asked for.
+void LeereFraktalbildVorDokument();
 
 // The working state the drawings read, rebuilt from the records: smoothing base, colour modes
 // and palette, the editor formula and the real pair, the own Lyapunov map; the type tab shows

@@ -117,6 +117,33 @@ private:
     bool belegt = false, ende = false;
 };
 
+// The columns the raster's threads compute at this moment, of every picture.
+std::atomic<int> gehalteneSpalten{0};
+
+// Counts a column as held while a thread computes it (also when it is left by an exception).
+struct TSpaltenhalter
+{
+    TSpaltenhalter() { gehalteneSpalten.fetch_add(1, std::memory_order_relaxed); }
+    ~TSpaltenhalter() { gehalteneSpalten.fetch_sub(1, std::memory_order_release); }
+    TSpaltenhalter(const TSpaltenhalter &) = delete;
+    TSpaltenhalter &operator=(const TSpaltenhalter &) = delete;
+};
+
+// What a column asks between its pixels: whether the picture is stopped, by the calling
+// thread (`eigen`) or by the drawing's own stop (`aussen`), which any thread may set at any
+// time, also while the calling thread is busy elsewhere.
+struct THalt
+{
+    std::atomic<bool> eigen{false};
+    const std::atomic<bool> *aussen = nullptr;
+
+    bool operator()() const
+    {
+        return eigen.load(std::memory_order_acquire)
+               || (aussen && aussen->load(std::memory_order_acquire));
+    }
+};
+
 // Runs spalte(x, w, halt) for every column in bands taken in increasing order on `threads`
 // threads (w = the thread's index). With `mitnehmen` the calling thread is one of them (index
 // threads - 1, besides threads - 1 workers): only for quick columns, as it asks `rueckruf` only
@@ -125,14 +152,16 @@ private:
 // (a run of neighbours at once, so a row's pixels are written side by side), and `rueckruf` is
 // asked before each band the calling thread takes and between its waits. When it says stop,
 // the workers abandon their columns (spalte sees `halt` and returns false), so the picture gets
-// exactly the columns 0 .. n-1.
+// exactly the columns 0 .. n-1. A set `abbruch` stops them too, at once, whatever the calling
+// thread does meanwhile.
 int BerechneSpaltenParallel(int Breite, int threads, bool mitnehmen,
-                            const std::function<bool(int x, int w, const std::atomic<bool> &halt)> &spalte,
+                            const std::function<bool(int x, int w, const THalt &halt)> &spalte,
                             const std::function<void(int von, int bis)> &inOrdnung,
-                            const TSpaltenRueckruf &rueckruf)
+                            const TSpaltenRueckruf &rueckruf, const std::atomic<bool> *abbruch)
 {
     std::atomic<int> naechste{0};
-    std::atomic<bool> halt{false};
+    THalt halt;
+    halt.aussen = abbruch;
     std::unique_ptr<std::atomic<bool>[]> fertig(new std::atomic<bool>[std::size_t(Breite)]);
     for (int x = 0; x < Breite; ++x)
         fertig[std::size_t(x)].store(false, std::memory_order_relaxed);
@@ -144,15 +173,18 @@ int BerechneSpaltenParallel(int Breite, int threads, bool mitnehmen,
 
     // One band for thread w; false when none is left or the drawing is stopped.
     auto band = [&](int w) {
-        if (halt.load(std::memory_order_acquire))
+        if (halt())
             return false;
         const int start = naechste.fetch_add(kBandbreite);
         if (start >= Breite)
             return false;
         const int ende = std::min(start + kBandbreite, Breite);
         for (int x = start; x < ende; ++x) {
-            if (!spalte(x, w, halt))
-                return false;
+            {
+                const TSpaltenhalter gehalten;
+                if (!spalte(x, w, halt))
+                    return false;
+            }
             // Both sides in sequential consistency: either this thread sees the column the
             // calling thread waits for, or the calling thread sees the column finished.
             fertig[std::size_t(x)].store(true);
@@ -184,11 +216,11 @@ int BerechneSpaltenParallel(int Breite, int threads, bool mitnehmen,
     {
         TRasterArbeiter *arbeiter;
         std::vector<std::jthread> &eigene;
-        std::atomic<bool> &halt;
+        THalt &halt;
         ~TWarten()
         {
             // Left by an exception: the workers abandon their columns.
-            halt.store(true, std::memory_order_release);
+            halt.eigen.store(true, std::memory_order_release);
             if (arbeiter)
                 arbeiter->Warte();
             eigene.clear(); // joins
@@ -217,8 +249,8 @@ int BerechneSpaltenParallel(int Breite, int threads, bool mitnehmen,
     // pending ends the picture even when the workers are quicker than this thread.
     bool baender = mitnehmen;
     while (true) {
-        if (rueckruf && !rueckruf(vorne, true)) {
-            halt.store(true, std::memory_order_release);
+        if ((rueckruf && !rueckruf(vorne, true)) || halt()) {
+            halt.eigen.store(true, std::memory_order_release);
             break;
         }
         rueckeVor();
@@ -498,8 +530,13 @@ int GibRasterThreads()
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+int GibGehalteneRasterspalten()
+{
+    return gehalteneSpalten.load(std::memory_order_acquire);
+}
+
 int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *cache, int threads,
-                         const TSpaltenRueckruf &rueckruf)
+                         const TSpaltenRueckruf &rueckruf, const std::atomic<bool> *abbruch)
 {
     const int Breite = bild.width(), Hoehe = bild.height();
     if (Breite <= 0 || Hoehe <= 0)
@@ -527,11 +564,12 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         double Z = 0, B = 0;
         int x = 0;
         for (; x < Breite; ++x) {
-            if (rueckruf && !rueckruf(x, false))
+            if ((rueckruf && !rueckruf(x, false)) || (abbruch && abbruch->load()))
                 break;
             const double cx = x * r.dx + a.Xvon;
             if (spalteBleibt)
                 continue;
+            const TSpaltenhalter gehalten;
             for (int y = 0; y < Hoehe; ++y) {
                 if (r.ausCache) {
                     r.Lies(x, y, Z, B);
@@ -559,7 +597,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     // The built-in formulas take the vector kernel; the editor formula keeps the evaluator.
     const bool vektor = a.Formel >= 0 && a.Formel <= 6 && !r.ausCache;
 
-    auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
+    auto spalte = [&](int x, int w, const THalt &halt) {
         if (spalteBleibt)
             return true; // untouched, and the values carry through
         const double cx = x * r.dx + a.Xvon;
@@ -609,7 +647,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
                                      reihe.cx.data() + von, reihe.cy.data() + von, a.nmax, a.R,
                                      a.Formel, a.d, reihe.Z.data() + von, reihe.B.data() + von,
                                      reihe.blieb.get() + von);
-                if (halt.load(std::memory_order_relaxed))
+                if (halt())
                     return false;
             }
             // The colours look at Betrag2 only where the pixel stays.
@@ -635,7 +673,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             hat = true;
         }
         for (; y < Hoehe; ++y) {
-            if (halt.load(std::memory_order_relaxed))
+            if (halt())
                 return false;
             if (r.ausCache) {
                 r.Lies(x, y, Z, B);
@@ -680,7 +718,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     // stop) at least every few milliseconds.
     const std::int64_t schritte = std::int64_t(std::max(a.nmax, 1)) * Hoehe * kBandbreite;
     const bool mitnehmen = r.ausCache || (vektor && schritte <= (std::int64_t(1) << 23));
-    return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf);
+    return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf, abbruch);
 }
 
 void GibLjapunowParameter(const TLjapunowbild &a, int Breite, int Hoehe, int x, int y, double &b,
@@ -744,7 +782,7 @@ struct TLjapunowObjekte
 } // namespace
 
 int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *cache,
-                          int threads, const TSpaltenRueckruf &rueckruf)
+                          int threads, const TSpaltenRueckruf &rueckruf, const std::atomic<bool> *abbruch)
 {
     const int Breite = bild.width(), Hoehe = bild.height();
     if (Breite <= 0 || Hoehe <= 0)
@@ -764,11 +802,11 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
 
     const TFarbtafel farbtafel = TFarbtafel::Ljapunow(a.farben, a.Pn, a.On, a.Pp, a.Op);
     // The exponents of column x into `farben`; false when `halt` was set on the way.
-    auto rechne = [&](int x, int w, QRgb *farben, std::size_t schritt, const std::atomic<bool> *halt) {
+    auto rechne = [&](int x, int w, QRgb *farben, std::size_t schritt, const THalt &halt) {
         const TLjapunowObjekte &o = *objekte[std::size_t(w)];
         // Two pixels at a time (the last one of an odd column alone).
         for (int y = 0; y < Hoehe; y += 2) {
-            if (halt && halt->load(std::memory_order_relaxed))
+            if (halt())
                 return false;
             const int anzahl = std::min(2, Hoehe - y);
             double lambda[2];
@@ -798,17 +836,23 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     };
     const std::size_t zeilenschritt = std::size_t(bild.bytesPerLine()) / sizeof(QRgb);
     if (threads == 1) {
+        // The plain loop ends a column only when the drawing's own stop is set; a column it
+        // leaves unfinished does not count as drawn.
+        THalt halt;
+        halt.aussen = abbruch;
         int x = 0;
         for (; x < Breite; ++x) {
-            if (rueckruf && !rueckruf(x, false))
+            if ((rueckruf && !rueckruf(x, false)) || halt())
                 break;
-            rechne(x, 0, reinterpret_cast<QRgb *>(bild.scanLine(0)) + x, zeilenschritt, nullptr);
+            const TSpaltenhalter gehalten;
+            if (!rechne(x, 0, reinterpret_cast<QRgb *>(bild.scanLine(0)) + x, zeilenschritt, halt))
+                break;
         }
         return x;
     }
     TSpaltenpuffer puffer(Breite);
-    auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
-        return rechne(x, w, puffer.Neu(x, Hoehe), 1, &halt);
+    auto spalte = [&](int x, int w, const THalt &halt) {
+        return rechne(x, w, puffer.Neu(x, Hoehe), 1, halt);
     };
     uchar *bits = bild.bits();
     auto inOrdnung = [&](int von, int bis) {
@@ -819,7 +863,7 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     const std::int64_t schritte = std::int64_t(Hoehe) * kBandbreite * (std::int64_t(a.n1) + a.n2 + 1)
                                   * std::max<qsizetype>(a.folge.size(), 1);
     const bool mitnehmen = ausCache || (a.abbildung.art != 3 && schritte <= (std::int64_t(1) << 22));
-    return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf);
+    return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf, abbruch);
 }
 
 QString FormatiereDauer(qint64 Millisekunden)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 // Everything one escape-time picture reads, gathered once before it is drawn.
@@ -68,11 +69,19 @@ using TSpaltenRueckruf = std::function<bool(int x, bool parallel)>;
 
 // Draws into `bild` (Format_RGB32, its size is the picture's) with `threads` workers; 1 runs
 // the plain loop on the calling thread, 0 takes one per core. Returns the number of columns
-// drawn (all of them unless stopped).
+// drawn (all of them unless stopped). `abbruch`, the drawing's own stop, may be set by any
+// thread at any time: every worker then leaves its column within a few pixels, also while the
+// calling thread is busy with something else (a drawing started inside `rueckruf`).
 int ZeichneFraktalRaster(const TFraktalbild &auftrag, QImage &bild, TVorschauCache *cache,
-                         int threads, const TSpaltenRueckruf &rueckruf = {});
+                         int threads, const TSpaltenRueckruf &rueckruf = {},
+                         const std::atomic<bool> *abbruch = nullptr);
 int ZeichneLjapunowRaster(const TLjapunowbild &auftrag, QImage &bild, TVorschauCache *cache,
-                          int threads, const TSpaltenRueckruf &rueckruf = {});
+                          int threads, const TSpaltenRueckruf &rueckruf = {},
+                          const std::atomic<bool> *abbruch = nullptr);
+
+// The columns the threads of all pictures being drawn compute at this moment (a column counts
+// from its first pixel until it is finished or left on a stop).
+int GibGehalteneRasterspalten();
 
 // The parameters (b, a) of pixel (x, y) of a Lyapunov picture of the given size.
 void GibLjapunowParameter(const TLjapunowbild &auftrag, int Breite, int Hoehe, int x, int y,

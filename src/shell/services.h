@@ -162,6 +162,7 @@ using TKnotenposition = std::pair<int, int>;
     X(ZeigeFraktalmausmodus, void(), "the groups and the preview caption of the fractal mouse mode \"Julia Konstante\" again, while it is on, after a table showed the type's groups", "fractals") \
     X(FraktalmausAusschneiden, void(), "the fractal mouse mode back to \"Ausschneiden\" without drawing; the Julia mode gives back what it hid", "fractals") \
     X(LeereFraktalbild, void(), "a Reset of the user in any module clears the fractal picture to white (with \"sofort neu\" the reset's picture is drawn once the windows are laid out)", "fractals") \
+    X(LeereFraktalbildVorDokument, void(), "the open command's Reset clears the fractal picture and preview of the document before and drops the drawing planned for it", "fractals") \
     X(FraktalbildVeraltet, bool(), "the fractal picture is not the one the current settings and picture size give (TGraphik.GraphikResize marks it out of date then)", "fractals") \
     X(ZeichneVeraltetesFraktalbild, void(), "TGraphik.ZeichnenButtonClick with \"sofort neu\" checked, once the windows are laid out, when the picture is out of date (after a document read, back in the module after a Reset made elsewhere, after full screen or a scale switch changed its size)", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \

@@ -404,12 +404,15 @@ void SetzeAufloesungUndSchalter(TGraphik &g, int dpi)
     DPIFaktor = BerechneDPIFaktor(dpi);
 }
 
-// The off-screen pictures (sized by the first layout).
+// The off-screen pictures (sized by the first layout), blank for every graph window: a program
+// started anew shows nothing of the pictures of one that ended.
 void LegeBildpufferAn()
 {
     for (TBitmap **bild : {&Bildschirmbitmap, &Zeichenbitmap, &Fraktalbitmap})
         if (!*bild)
             *bild = new TBitmap(1, 1);
+        else
+            (*bild)->SetSize(1, 1);
 }
 
 // Cursors and the empty point stores.

@@ -279,6 +279,11 @@ public:
     // "Gezeichnet").
     void Neuzeichnen(QObject *Sender = nullptr);
     void Gezeichnet(QObject *Sender = nullptr);
+    // While a fractal drawing runs (its stop button shown) the redraw button says "Zeichnen"
+    // in place of either; the red arrow goes on telling whether the picture is out of date, and
+    // the button shows that again when the drawing ends.
+    void ZeigeZeichenlauf(bool laeuft);
+    bool zeichenlauf = false;
 
     // --- status bar (graph_window_status.cpp) ---
     // Panel 0's prompt and width for the active tool and the module texts; repaints the bar.

@@ -28,6 +28,11 @@ namespace {
 void ZeigeBildstand(TGraphik &g, bool veraltet)
 {
     g.RotPfeil->setVisible(veraltet);
+    if (g.zeichenlauf) {
+        g.ZeichnenButton->setStyleSheet(QString());
+        g.ZeichnenButton->setText(Sprachtext(1265));
+        return;
+    }
     g.ZeichnenButton->setStyleSheet(veraltet ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #008000;"));
     g.ZeichnenButton->setText(Sprachtext(veraltet ? 907 : 908));
 }
@@ -98,6 +103,12 @@ void TGraphik::GraphikResize(QObject *)
 void TGraphik::Neuzeichnen(QObject *)
 {
     ZeigeBildstand(*this, true);
+}
+
+void TGraphik::ZeigeZeichenlauf(bool laeuft)
+{
+    zeichenlauf = laeuft;
+    ZeigeBildstand(*this, !RotPfeil->isHidden());
 }
 
 void TGraphik::Gezeichnet(QObject *)

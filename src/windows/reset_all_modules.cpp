@@ -780,10 +780,13 @@ void Abschluss(TForm1 &f, const TReset &r)
     f.Hakenweg();
     // Every Reset of the user, in any module, clears the fractal picture, now that the windows
     // are laid out (it resets the fractal settings too, so the old picture would stand under
-    // the default caption); the open command's Reset leaves it to the document, whose own
-    // picture replaces it, and the start's to the start, which draws the picture never drawn.
+    // the default caption); the open command's Reset clears the picture and the preview of the
+    // document before, whose blank picture the next document's drawing replaces, and the
+    // start's leaves it to the start, which draws the picture never drawn.
     if (!r.oeffnen && StartAbgeschlossen)
         Rufe(Dienste().LeereFraktalbild);
+    else if (r.oeffnen)
+        Rufe(Dienste().LeereFraktalbildVorDokument);
 }
 
 constexpr Schritt Resetschritte[] = {

@@ -11,6 +11,7 @@
 #include "windows/example_shows.h"
 #include "windows/paint_box.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -103,6 +104,15 @@ inline qint64 Farbig(const QImage &bild)
 }
 
 inline QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b);
+
+// Lets the program run until `fertig` holds (bounded); whether it came to hold.
+inline bool LaufeBis(const std::function<bool()> &fertig)
+{
+    const QDeadlineTimer frist(120000);
+    while (!fertig() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return fertig();
+}
 
 // A typical example of each module: the loader of its show or gallery.
 struct TModulbeispiel

@@ -331,7 +331,7 @@ TEST_F(Dokumentwege, AFractalDocumentOpensDrawnWithRedrawAtOnce)
         if (f.gezeichnet)
             EXPECT_LT(Abweichung(gespeichert.bild, bild), 0.002) << f.fall;
         else
-            EXPECT_EQ(Abweichung(davor, bild), 0) << f.fall << ": the picture waits for the drawing";
+            EXPECT_EQ(Farbig(bild), 0) << f.fall << ": the picture waits for the drawing, white: nothing of the one before stays";
         // Saving again writes what was opened.
         EXPECT_TRUE(Speichere(QStringLiteral("wieder")) == gespeichert.bytes) << f.fall;
     }
@@ -667,15 +667,6 @@ protected:
     }
 };
 
-// Lets the program run until `fertig` holds (bounded); whether it came to hold.
-bool LaufeBis(const std::function<bool()> &fertig)
-{
-    const QDeadlineTimer frist(120000);
-    while (!fertig() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return fertig();
-}
-
 // A fractal document at its step counts' maximum (the Lyapunov sums n2, the steps nmax of the
 // Mandelbrot and of the Julia set: 6001), started from the command line: the start returns with
 // both windows shown and the drawing not begun; the drawing then runs as one the user starts,
@@ -765,6 +756,16 @@ TEST_F(Dokumentwege, AJuliaDocumentAtItsMaximumStepsIsDrawnOnceAfterTheOpen)
     ASSERT_TRUE(stopp);
     TZeigezaehler zaehler;
     stopp->installEventFilter(&zaehler);
+    // The phases the drawing job goes through, each once (a repeat is not recorded again).
+    std::vector<TAuftragsphase> phasen;
+    QTimer beobachter;
+    beobachter.setInterval(0);
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        const TAuftragsphase p = GibAuftragsphase();
+        if (p != TAuftragsphase::Keine && p != TAuftragsphase::Wartet && (phasen.empty() || phasen.back() != p))
+            phasen.push_back(p);
+    });
+    beobachter.start();
     oeffnenname = Pfad(QStringLiteral("julia.kv12"));
     Form1->SpeedButton7Click(Form1);
     EXPECT_EQ(Modusnummer, mdJulia);
@@ -776,7 +777,10 @@ TEST_F(Dokumentwege, AJuliaDocumentAtItsMaximumStepsIsDrawnOnceAfterTheOpen)
     EXPECT_TRUE(Graphik->RotPfeil->isHidden());
     EXPECT_EQ(Graphik->ZeichnenButton->text().toStdString(), Sprachtext(908).toStdString());
     EXPECT_GT(Farbig(Bild(mFraktale)), 100);
-    EXPECT_EQ(zaehler.gezeigt, 2) << "the preview and the picture, each drawn once";
+    beobachter.stop();
+    EXPECT_TRUE((phasen == std::vector{TAuftragsphase::Vorschau, TAuftragsphase::Zwischen, TAuftragsphase::Bild}))
+        << "the preview and the picture, each drawn once: " << phasen.size() << " phases";
+    EXPECT_EQ(zaehler.gezeigt, 1) << "one stop button from the preview to the picture";
     stopp->removeEventFilter(&zaehler);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }

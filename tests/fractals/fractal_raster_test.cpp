@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -177,6 +181,58 @@ TEST(Fraktalraster, StoppBehaeltDieGezeichnetenSpalten)
             else
                 EXPECT_EQ(spalte, Leer(1, 30)) << f.threads << " " << x;
         }
+    }
+}
+
+TEST(Fraktalraster, DerEigeneStoppErreichtDieArbeiterWaehrendDerRufendeFadenAnderesTut)
+{
+    // The drawing's own stop, set while the calling thread is held up inside its progress call
+    // (where a drawing started later runs), makes every worker leave its column at once: the
+    // columns held drop to none before that call returns, and the picture is not finished.
+    // Columns of many steps (points that stay, at the controls' largest step counts) and narrow
+    // pictures: the workers hold columns for a long time.
+    TFraktalbild fraktal = Standardbild(41, 0);
+    fraktal.Xvon = -0.2;
+    fraktal.Xbis = 0.2;
+    fraktal.yvon = 0.2;
+    fraktal.ybis = -0.2;
+    fraktal.nmax = 6001;
+    TLjapunowbild ljapunow;
+    ljapunow.n2 = 6001;
+    const struct
+    {
+        const char *name;
+        std::function<int(QImage &, const TSpaltenRueckruf &, const std::atomic<bool> *)> zeichne;
+    } faelle[] = {
+        {"escape time", [&](QImage &b, const TSpaltenRueckruf &r, const std::atomic<bool> *s) {
+             return ZeichneFraktalRaster(fraktal, b, nullptr, 4, r, s);
+         }},
+        {"Lyapunov", [&](QImage &b, const TSpaltenRueckruf &r, const std::atomic<bool> *s) {
+             return ZeichneLjapunowRaster(ljapunow, b, nullptr, 4, r, s);
+         }},
+    };
+    for (const auto &f : faelle) {
+        QImage bild = Leer(16, 2000);
+        std::atomic<bool> abbruch{false};
+        bool gehalten = false, frei = false;
+        const int gezeichnet = f.zeichne(bild, [&](int, bool) {
+            if (abbruch)
+                return true; // only the own stop ends the picture
+            QDeadlineTimer frist(10000);
+            while (GibGehalteneRasterspalten() == 0 && !frist.hasExpired())
+                std::this_thread::yield();
+            gehalten = GibGehalteneRasterspalten() > 0;
+            abbruch = true;
+            frist.setRemainingTime(10000);
+            while (GibGehalteneRasterspalten() > 0 && !frist.hasExpired())
+                std::this_thread::yield();
+            frei = GibGehalteneRasterspalten() == 0;
+            return true;
+        }, &abbruch);
+        EXPECT_TRUE(gehalten) << f.name << ": no column was held";
+        EXPECT_TRUE(frei) << f.name << ": a worker went on with its column";
+        EXPECT_LT(gezeichnet, bild.width()) << f.name;
+        EXPECT_EQ(GibGehalteneRasterspalten(), 0) << f.name;
     }
 }
 
