@@ -211,7 +211,7 @@ void BestaetigeDatei(TBildformat format)
         ergebnis = 1804;
     }
     if (format == TBildformat::Svg)
-        return; // the 3D views confirm no file
+        return; // the boxes name PNG, JPG and BMP files only
     Rufe(ExportDialoge().Bestaetige, Bestaetigung(Sprachtext(aktion), Sprachtext(ergebnis)));
 }
 
@@ -248,7 +248,9 @@ void SchreibeExportdatei(TGraphik &g, const QString &pfad, TBildformat format, i
         Melde(Schreibfehler(pfad, fehler));
         return;
     }
-    BestaetigeDatei(format);
+    // The 3D views write their files without a confirmation.
+    if (!dreiD)
+        BestaetigeDatei(format);
 }
 
 void KopiereBitmap(TGraphik &g)

@@ -17,6 +17,7 @@
 #include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
+#include "shell/small_dialog.h"
 #include "shell/text_table.h"
 #include "windows/balloon_help.h"
 #include "windows/graph_window.h"
@@ -1095,6 +1096,9 @@ bool TGeraden3DDlg::FormShortCut(int taste)
 void TGeraden3DDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Every opening centres the dialog on the screen by its frame, the first as the next.
+    if (!event->spontaneous())
+        ZentriereAufBildschirm(this);
     // The tools come with the graph window's construction tools.
     SpeedInter->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
     zeige(tsIndex);

@@ -15,6 +15,7 @@
 #include "shell/services.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 
 #include <QButtonGroup>
@@ -366,12 +367,13 @@ void TDreieck3DDlg::VerbindeFlaechenelemente()
 
 void TDreieck3DDlg::SetzeZeile(const TLinienzeile &z, int platz)
 {
+    // Places of the 100 % layout, taken at the scale the dialog has.
     const int y = kZeilenY[platz];
-    z.edit->setGeometry(8, y + 1, 58, 22);
-    z.seite->setGeometry(68, y, 24, 22);
-    z.farbe->setGeometry(94, y - 1, 24, 22);
-    z.stil->setGeometry(120, y + 1, 54, 22);
-    z.weg->setGeometry(176, y - 1, 24, 22);
+    SetzeEntwurfsplatz(z.edit, QRect(8, y + 1, 58, 22));
+    SetzeEntwurfsplatz(z.seite, QRect(68, y, 24, 22));
+    SetzeEntwurfsplatz(z.farbe, QRect(94, y - 1, 24, 22));
+    SetzeEntwurfsplatz(z.stil, QRect(120, y + 1, 54, 22));
+    SetzeEntwurfsplatz(z.weg, QRect(176, y - 1, 24, 22));
 }
 
 void TDreieck3DDlg::AusblendenClick(QToolButton *knopf, int punkt)

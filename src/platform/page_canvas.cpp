@@ -80,7 +80,11 @@ void TDruckseite::ZeichneVektor(QPoint ecke1, QPoint ecke2,
                                 const std::function<void(QPainter &, const QRectF &)> &maler)
 {
     const QRectF ziel = Geraeterechteck(ecke1, ecke2);
-    Canvas.PaintDirect([&](QPainter &p) { maler(p, ziel); });
+    Canvas.PaintDirect([&](QPainter &p) {
+        // The picture ends at its rectangle, as it does on the screen and in a picture file.
+        p.setClipRect(ziel, Qt::IntersectClip);
+        maler(p, ziel);
+    });
 }
 
 void TDruckseite::Beende()

@@ -37,7 +37,7 @@ public:
     // Draws a picture stretched into the page rectangle between two corners.
     void ZeichneGestreckt(QPoint ecke1, QPoint ecke2, const QImage &bild);
     // Runs maler with the painter and the device rectangle between two page corners, for
-    // pictures Qt draws itself (SVG, the 3D views).
+    // pictures Qt draws itself (SVG, the 3D views); nothing shows outside that rectangle.
     void ZeichneVektor(QPoint ecke1, QPoint ecke2,
                        const std::function<void(QPainter &, const QRectF &)> &maler);
     // Ends the document (the printer prints, the PDF file is written).

@@ -122,6 +122,11 @@ private:
             if (regel && text == edit->text())
                 regel->Geschrieben(edit);
         });
+        // A write of the text the edit shows already: Qt puts the caret at its end all the same.
+        HoereSchreibenAnsEnde(edit, [regel = QPointer<TTextanfang>(this), edit] {
+            if (regel)
+                regel->Geschrieben(edit);
+        });
     }
 
     // A spin box writes its value into its edit with the edit's signals blocked; its own
@@ -149,14 +154,63 @@ QPointer<TTextanfang> regel;
 
 } // namespace
 
-void HoereJedesSchreiben(QLineEdit *edit, std::function<void(const QString &)> geschrieben)
+namespace {
+
+// The edit's text control, which every write passes; null for an edit without one.
+QObject *Textsteuerung(const QLineEdit *edit)
 {
-    // Every write reaches the edit's text control, whose signal no blocker of the edit's own
-    // signals stops. An edit without that control is heard through its own signal.
     QObject *steuerung = nullptr;
     for (QObject *kind : edit->children())
         if (kind->inherits("QWidgetLineControl"))
             steuerung = kind;
+    return steuerung;
+}
+
+} // namespace
+
+TSchreibwaechter::TSchreibwaechter(QLineEdit *edit, std::function<void()> amEnde)
+    : QObject(edit), edit_(edit), amEnde_(std::move(amEnde))
+{
+}
+
+void TSchreibwaechter::SchreibenBeginnt()
+{
+    schreibt_ = true;
+    // A write that neither changes the text nor moves the caret ends with its turn.
+    QTimer::singleShot(0, this, [this] { schreibt_ = false; });
+}
+
+void TSchreibwaechter::CaretBewegt(int, int neu)
+{
+    // Only the write's own move counts: a caret placed afterwards stays where it is put.
+    const bool ansEnde = schreibt_ && edit_ && neu == edit_->text().size();
+    schreibt_ = false;
+    if (ansEnde)
+        amEnde_();
+}
+
+void TSchreibwaechter::TextGeaendert()
+{
+    // A write that changed the text is heard by its text signal.
+    schreibt_ = false;
+}
+
+void HoereSchreibenAnsEnde(QLineEdit *edit, std::function<void()> amEnde)
+{
+    QObject *steuerung = Textsteuerung(edit);
+    if (!steuerung)
+        return;
+    auto *waechter = new TSchreibwaechter(edit, std::move(amEnde));
+    QObject::connect(steuerung, SIGNAL(resetInputContext()), waechter, SLOT(SchreibenBeginnt()));
+    QObject::connect(steuerung, SIGNAL(textChanged(QString)), waechter, SLOT(TextGeaendert()));
+    QObject::connect(steuerung, SIGNAL(cursorPositionChanged(int,int)), waechter, SLOT(CaretBewegt(int,int)));
+}
+
+void HoereJedesSchreiben(QLineEdit *edit, std::function<void(const QString &)> geschrieben)
+{
+    // Every write reaches the edit's text control, whose signal no blocker of the edit's own
+    // signals stops. An edit without that control is heard through its own signal.
+    QObject *steuerung = Textsteuerung(edit);
     auto *waechter = new TTextwaechter(edit, std::move(geschrieben));
     if (!steuerung
         || !QObject::connect(steuerung, SIGNAL(textChanged(QString)), waechter, SLOT(TextGeaendert(QString))))

@@ -7,6 +7,7 @@
 #include "formula/pi_fraction_text.h"
 #include "formula/term_parser.h"
 #include "platform/core/numbers.h"
+#include "platform/text_fit.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -209,6 +210,21 @@ QString ZahlText(double x)
     return FormatierePiBruch(x);
 }
 
+// The narrow edits of a row of columns (the constants a .. g) show a number of five characters
+// whole, such as the Lorenz attractor's "2,667": their font is the panel's, made smaller in half
+// points until such a number fits.
+void PasseZahlenschriftAn(QLineEdit *edit)
+{
+    QFont f = edit->font();
+    const QString muster = QStringLiteral("0,000");
+    const int breite = GibTextfeldbreite(edit);
+    if (f.pointSizeF() <= 0 || QFontMetrics(f).horizontalAdvance(muster) <= breite)
+        return;
+    while (f.pointSizeF() - 0.5 >= kKleinsteSchrift && QFontMetrics(f).horizontalAdvance(muster) > breite)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    edit->setFont(f);
+}
+
 } // namespace
 
 const std::vector<TRaumfeld> &Raumfelder()
@@ -343,6 +359,7 @@ void TRaumeingabe::Baue()
                 } else {
                     label->setGeometry(4 + spalte * i, t - 2, spalte - 2, 16);
                     edit->setGeometry(4 + spalte * i, t + 14, spalte - 3, 20);
+                    PasseZahlenschriftAn(edit);
                 }
                 Faerbe(edit, RaumfeldFarbeGut());
                 connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditGeaendert(edit); });

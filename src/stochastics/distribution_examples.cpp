@@ -162,10 +162,14 @@ void Sperre(const Z &, L &)
     StochAchsenAnpassen = true;
 }
 
-// "seite 2|3|4": the stochastics page in both windows, switched as by code.
+// "seite 2|3|4": the stochastics page in both windows, switched as by code, with the page's
+// own defaults (the test page's colours of the alternative distribution among them). The reset
+// before gives them only when it was made on that page already: an example shows the same
+// whichever page showed before it.
 void Seite(const Z &z, L &lauf)
 {
     WaehleStochastikseite(z.Nummer(), lauf.Sender);
+    SetzeZurueckBinomial(z.Nummer());
 }
 
 // "testrichtung RadioButtonN": the test kind, with its click handler.

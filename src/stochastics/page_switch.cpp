@@ -481,10 +481,15 @@ void VerbindeSeitenwechsel(TForm1 &f)
             PageControlStochU1Change(tabs);
         } else {
             // Set from code: only the page's controls and the graph window's page tabs follow;
-            // the caller runs the switch.
+            // the caller runs the switch. The graph window's tree controls, which serve both
+            // trees, show the tree of a tree page (a document opened on one had its tree read
+            // while another page showed).
             gGezeigteSeite = seite;
             ZeigeVerteilungsseite(seite);
             FolgeGrafikSeitenreiter(seite);
+            if ((seite == sBaum || seite == sUrne) && Graphik
+                && GibElementFallsGebaut<QSlider>(Graphik, QStringLiteral("TrackBar11")))
+                SpiegleBaumregler(seite == sBaum ? Baumdiagramm2 : Baumdiagramm);
         }
     });
 }

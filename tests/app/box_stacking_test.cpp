@@ -15,6 +15,8 @@
 #include "functions/areas_dialog.h"
 #include "functions/overview_dialog.h"
 #include "functions/vertical_lines_dialog.h"
+#include "geometry2d/geometry_panel.h"
+#include "geometry3d/figure3d_dialog.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
@@ -44,6 +46,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -378,6 +381,42 @@ TEST_F(Boxstapel, TheSmallDialogsOpenCentredOnTheScreen)
         EXPECT_EQ(zweiter, erster) << "the second opening moved the dialog";
         BeschriftungDlg->hide();
     }
+}
+
+// The figure dialogs of "3D Geometrie", each opened by its button of the main window's panel,
+// open with their frames centred on the screen, at the first opening as at the next.
+TEST_F(Boxstapel, TheSpaceFigureDialogsOpenAtOnePlace)
+{
+    const QPoint mitte = QRect(0, 0, 1600, 1000).center();
+    Programmstarttest::Klicke(m3DGeometrie);
+    int anzahl = 0;
+    const TListenknopf *knoepfe = GibListenknoepfe(anzahl);
+    std::vector<QWidget *> gesehen;
+    for (int i = 0; i < anzahl; ++i) {
+        const TListenknopf &k = knoepfe[i];
+        auto *dialog = k.dialog3D ? qobject_cast<TGeraden3DDlg *>(GibFormular(QLatin1String(k.dialog3D))) : nullptr;
+        if (!dialog || std::find(gesehen.begin(), gesehen.end(), dialog) != gesehen.end())
+            continue;
+        gesehen.push_back(dialog);
+        SCOPED_TRACE(k.dialog3D);
+        auto *knopf = Form1->findChild<QAbstractButton *>(QLatin1String(k.knopf));
+        ASSERT_TRUE(knopf && knopf->isVisible()) << k.knopf;
+        ASSERT_TRUE(Oeffne(Form1));
+        knopf->click();
+        ASSERT_TRUE(dialog->isVisible());
+        const QRect erster = RahmenBei(dialog, mitte);
+        EXPECT_LE((erster.center() - mitte).manhattanLength(), 4)
+            << "frame at " << erster.x() << ", " << erster.y() << ", " << erster.width() << " x " << erster.height();
+        knopf->click();
+        ASSERT_FALSE(dialog->isVisible());
+        Laufe();
+        knopf->click();
+        ASSERT_TRUE(dialog->isVisible());
+        const QRect zweiter = RahmenBei(dialog, erster.center());
+        EXPECT_EQ(zweiter, erster) << "the second opening moved the dialog to " << zweiter.x() << ", " << zweiter.y();
+        dialog->hide();
+    }
+    EXPECT_EQ(gesehen.size(), 5u) << "segments, lines, rays, vectors and planar figures";
 }
 
 // The colour chooser asked from the fractal colour window, from the settings dialog (the main

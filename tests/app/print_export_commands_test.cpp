@@ -395,7 +395,9 @@ TEST_F(DruckUndExport, PicturesOfTheSpaceModuleEqualTheViewerScaledToTheirSize)
     const QString datei = temp.filePath(QStringLiteral("raum.bmp"));
     dialoge.WaehleBilddatei = [&](const QString &, const QString &) { return datei; };
     dialoge.FrageUeberschreiben = [](const QString &) { return true; };
-    dialoge.Bestaetige = [](const TBestaetigung &) {};
+    // A picture file of a 3D view is written without a confirmation box.
+    QStringList bestaetigt;
+    dialoge.Bestaetige = [&](const TBestaetigung &b) { bestaetigt << b.titel; };
     std::unique_ptr<QMimeData> ablage;
     dialoge.Zwischenablage = [&](QMimeData *daten) { ablage.reset(daten); };
 
@@ -407,7 +409,9 @@ TEST_F(DruckUndExport, PicturesOfTheSpaceModuleEqualTheViewerScaledToTheirSize)
             (a == Datei65 ? KopierDlg->B65 : KopierDlg->B130)->setChecked(true);
             KopierDlg->RadioButton1->setChecked(true);
             KopierDlg->Formeltab->setCurrentWidget(KopierDlg->TabSheet2);
+            bestaetigt.clear();
             KopierDlg->OKBtnClick();
+            EXPECT_TRUE(bestaetigt.isEmpty()) << bestaetigt.join(QLatin1Char('|')).toStdString();
             return QImage(datei).convertToFormat(QImage::Format_RGB32);
         }
         if (a == Zwischenablage) {
@@ -608,6 +612,55 @@ TEST_F(DruckUndExport, PicturesOfTheSpaceModuleEqualTheViewerScaledToTheirSize)
     QFile gedruckt(pdf);
     ASSERT_TRUE(gedruckt.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gedruckt.readAll().startsWith("%PDF"));
+
+    // Lorenz with "Würfel" on and "Rotieren" off, zoomed in (the wheel): the box reaches beyond
+    // the viewer above and below, and on paper it ends at the picture's edges as on screen.
+    // Outside the picture and the title line (taken from the page without the box) every pixel
+    // of the page is white.
+    beispiel("SpeedButton32");
+    const double lupe = v.Magnification;
+    v.Magnification = 1.8 * lupe;
+    if (knopf("Rot3DB2")->isChecked())
+        knopf("Rot3DB2")->click();
+    auto *wuerfel = Graphik->findChild<QAbstractButton *>(QString::fromUtf8("W\u00fcrfel3D2"));
+    ASSERT_TRUE(wuerfel);
+    if (wuerfel->isChecked())
+        wuerfel->click();
+    v.ColorChart = AlsTColor(kGrund);
+    const auto seite = [&] {
+        QImage s(1240, 1754, QImage::Format_RGB32);
+        s.fill(Qt::white);
+        s.setDotsPerMeterX(5906);
+        s.setDotsPerMeterY(5906);
+        TDruckseite druck(&s, {});
+        DruckeDreiD(druck, *Graphik);
+        druck.Beende();
+        return s;
+    };
+    const QImage ohneWuerfel = seite();
+    const QRect bildOhne = Pixel(ohneWuerfel, kGrund);
+    ASSERT_TRUE(bildOhne.isValid());
+    QRect titel;
+    for (int y = 0; y < bildOhne.top(); ++y)
+        for (int x = 0; x < ohneWuerfel.width(); ++x)
+            if (ohneWuerfel.pixel(x, y) != qRgb(255, 255, 255))
+                titel |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(titel.isValid());
+    wuerfel->click();
+    ASSERT_TRUE(wuerfel->isChecked());
+    ASSERT_NE(v.BoundBoxStyle, bbNone);
+    const QImage mitWuerfel = seite();
+    v.Magnification = lupe;
+    const QRect bild = Pixel(mitWuerfel, kGrund);
+    ASSERT_EQ(bild, bildOhne) << "the picture keeps its place";
+    QRect draussen;
+    for (int y = 0; y < mitWuerfel.height(); ++y)
+        for (int x = 0; x < mitWuerfel.width(); ++x)
+            if (!bild.contains(x, y) && !titel.contains(x, y) && mitWuerfel.pixel(x, y) != qRgb(255, 255, 255))
+                draussen |= QRect(x, y, 1, 1);
+    EXPECT_FALSE(draussen.isValid()) << "ink outside the picture " << bild.x() << "," << bild.y() << " "
+                                     << bild.width() << "x" << bild.height() << ": " << draussen.x() << ","
+                                     << draussen.y() << " " << draussen.width() << "x" << draussen.height();
     Form1->hide();
     Graphik->hide();
 }

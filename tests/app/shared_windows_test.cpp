@@ -23,6 +23,7 @@
 #include "shell/settings_dialog.h"
 #include "shell/transparency_dialog.h"
 #include "stochastics/delete_question.h"
+#include "stochastics/page_switch.h"
 #include "windows/module_switch.h"
 #include "windows/total_reset.h"
 #include "geometry2d/two_point_dialogs.h"
@@ -75,12 +76,13 @@ protected:
         Laufe();
     }
 
-    // Every shown window of the program: the start of each text the program wrote.
-    static void PruefeAlleTextanfaenge(const QString &wo, QStringList &fehler)
+    // Every shown window of the program: the start of each text the program wrote (but in
+    // `ausser`, an edit the user works in).
+    static void PruefeAlleTextanfaenge(const QString &wo, QStringList &fehler, const QLineEdit *ausser = nullptr)
     {
         for (QWidget *fenster : QApplication::topLevelWidgets())
             if (fenster->isVisible() && !fenster->objectName().isEmpty())
-                PruefeTextanfaenge(fenster, wo + QStringLiteral(", ") + fenster->objectName(), fehler);
+                PruefeTextanfaenge(fenster, wo + QStringLiteral(", ") + fenster->objectName(), fehler, ausser);
     }
 };
 
@@ -117,6 +119,34 @@ TEST_F(Gemeinsam, TheTextsTheExamplesWriteShowTheirStarts)
                 PruefeAlleTextanfaenge(wo + QStringLiteral(", other language"), fehler);
                 Sprache(sprache);
             }
+            // "µ = 6" on the page "Norm." writes its curve and its domain ("-24,9838 bis
+            // 36,9838") into "Funktionen", the domain a second time with the same texts: seen
+            // after the switch there, in "Vollbild" and after F11. Back from full screen the
+            // main window puts the focus into the equation with the caret behind it, for typing
+            // on: that edit is the user's.
+            const QString wo = QStringLiteral("%1 %, %2, \"µ = 6\"").arg(gross ? 125 : 100).arg(sprache ? "en" : "de");
+            Klicke(mStochastik);
+            WaehleStochastikseite(2, nullptr);
+            auto *mue6 = Form1->findChild<QAbstractButton *>(QStringLiteral("Button4"));
+            ASSERT_TRUE(mue6 && mue6->isVisible());
+            Form1->AntwortJa = true; // examples may replace the document: answered "Ja" once
+            mue6->click();
+            Laufe();
+            PruefeAlleTextanfaenge(wo, fehler);
+            Klicke(mFunktionen);
+            PruefeAlleTextanfaenge(wo + QStringLiteral(", then \"Funktionen\""), fehler);
+            auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+            ASSERT_TRUE(vollbild);
+            vollbild->click();
+            Laufe();
+            ASSERT_TRUE(Graphik->isMaximized());
+            PruefeAlleTextanfaenge(wo + QStringLiteral(", \"Vollbild\""), fehler);
+            DrueckeKuerzel(Graphik->Edit3, Qt::Key_F11, Qt::NoModifier);
+            Laufe();
+            ASSERT_FALSE(Graphik->isMaximized());
+            EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
+            EXPECT_EQ(Form1->Edit1->cursorPosition(), Form1->Edit1->text().size());
+            PruefeAlleTextanfaenge(wo + QStringLiteral(", \"Vollbild\" and F11"), fehler, Form1->Edit1);
         }
     }
     fehler.removeDuplicates();

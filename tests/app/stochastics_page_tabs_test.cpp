@@ -7,6 +7,7 @@
 #include "document/module_numbers.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/shell_routines.h"
+#include "document/document_globals.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 #include "windows/interface_scale.h"
@@ -18,7 +19,9 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -204,6 +207,43 @@ TEST_F(Stochastikreiter, TheGraphWindowFollowsTheMainWindowsPageByEveryWayIn)
     QWidget *baum = Graphik->PageControlStochGra->findChild<QWidget *>(QStringLiteral("TabSheet9"));
     ASSERT_TRUE(baum);
     EXPECT_TRUE(baum->isVisibleTo(Graphik->PageControlStochGra));
+    FrageZuruecksetzen = frage;
+}
+
+// A document saved on the tree page with a vertical designer tree, opened while "Norm." is
+// shown: the program shows the tree page again, and the graph window's orientation radios say
+// "senkrecht", as the tree is drawn.
+TEST_F(Stochastikreiter, AVerticalDesignerTreeOpenedFromAnotherPageShowsItsOrientation)
+{
+    const auto frage = FrageZuruecksetzen;
+    FrageZuruecksetzen = [](const QString &) { return false; };
+    Starte();
+    Form1->show();
+    Graphik->show();
+    Klicke(mStochastik);
+    QTabBar *leiste = Form1->PageControlStochU1;
+    const auto seite = [&](int s) {
+        ASSERT_TRUE(Scrolle(leiste, s));
+        KlickeAuf(leiste, leiste->tabRect(s).center());
+        ASSERT_EQ(leiste->currentIndex(), s);
+    };
+    const auto radio = [](const char *name) { return Graphik->findChild<QRadioButton *>(QLatin1String(name)); };
+    seite(sBaum);
+    ASSERT_TRUE(radio("Radiosenkrecht") && radio("Radiowaagerecht"));
+    radio("Radiosenkrecht")->click();
+    ASSERT_FALSE(Baumdiagramm2.waagerecht);
+    Speichere(QStringLiteral("senkrecht"));
+    // The tree turned back, then the page "Norm.".
+    radio("Radiowaagerecht")->click();
+    ASSERT_TRUE(Baumdiagramm2.waagerecht);
+    seite(sNorm);
+    Oeffne(Pfad(QStringLiteral("senkrecht.kv12")));
+    ASSERT_FALSE(Baumdiagramm2.waagerecht);
+    if (leiste->currentIndex() != sBaum)
+        seite(sBaum);
+    EXPECT_TRUE(radio("Radiosenkrecht")->isChecked());
+    EXPECT_FALSE(radio("Radiowaagerecht")->isChecked());
+    EXPECT_FALSE(Graphik->findChild<QLineEdit *>(QStringLiteral("Editlx"))->isVisibleTo(Graphik));
     FrageZuruecksetzen = frage;
 }
 

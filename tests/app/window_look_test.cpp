@@ -56,6 +56,7 @@
 #include "windows/presentation_layout.h"
 #include "windows/tool_numbers.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -1487,6 +1488,53 @@ TEST_F(Gesamtbild, FigureDialogTabsAllShowAndNoGroupTitleLiesUnderAControl)
         }
     });
     Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The planar dialog of "3D Geometrie" keeps the rows of its lines (and every other control)
+// apart for each kind its kind list offers, chosen as the user chooses it; the constants of the
+// Lorenz attractor show their whole numbers. At 100 %, after the switch to 125 % and back, in
+// German and English.
+TEST_F(Gesamtbild, ThePlanarKindsKeepTheirRowsApartAndTheAttractorConstantsShowWhole)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    QStringList fehler;
+    for (const bool gross : {false, true, false}) {
+        Vergroessere(gross, kArbeit, 96);
+        for (int sprache : {0, 1}) {
+            WaehleProgrammsprache(sprache);
+            const QString zustand = QStringLiteral("%1 %, %2").arg(gross ? 125 : 100).arg(sprache ? QStringLiteral("en") : QStringLiteral("de"));
+            Form1->TabSet1->setCurrentIndex(m3DGeometrie);
+            Form1->TabSet1MouseUp(Form1->TabSet1);
+            auto *dialog = qobject_cast<QDialog *>(GibFormular(QStringLiteral("Dreieck3DDlg")));
+            auto *arten = dialog ? dialog->findChild<QComboBox *>(QStringLiteral("ComboBox2")) : nullptr;
+            ASSERT_TRUE(arten);
+            dialog->show();
+            for (int art = 0; art < arten->count(); ++art) {
+                arten->setCurrentIndex(art);
+                emit arten->activated(art);
+                QCoreApplication::processEvents();
+                PruefeGanzesFenster(dialog, zustand + QStringLiteral(", kind \"") + arten->itemText(art) + QLatin1Char('"'), fehler);
+            }
+            dialog->hide();
+
+            Form1->TabSet1->setCurrentIndex(mRaummodul);
+            Form1->TabSet1MouseUp(Form1->TabSet1);
+            auto *lorenz = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton32"));
+            auto *konstanten = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox18"));
+            ASSERT_TRUE(lorenz && konstanten);
+            lorenz->click();
+            QCoreApplication::processEvents();
+            for (QLineEdit *edit : konstanten->findChildren<QLineEdit *>()) {
+                const int noetig = edit->fontMetrics().horizontalAdvance(edit->text());
+                if (noetig > GibTextfeldbreite(edit))
+                    fehler << zustand + QStringLiteral(": \"") + edit->text() + QStringLiteral("\" cut in ")
+                                  + edit->objectName() + QStringLiteral(" (%1 of %2 pixels)").arg(GibTextfeldbreite(edit)).arg(noetig);
+            }
+        }
+    }
+    WaehleProgrammsprache(0);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }

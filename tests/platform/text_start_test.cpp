@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -92,6 +93,32 @@ TEST_F(Textanfang, EveryWriteOfTheProgramPutsTheCaretBeforeTheFirstCharacter)
         edit->end(false);
     }
     EXPECT_EQ(edit->cursorPosition(), kLang.size() + 1);
+    // Written again with the text it shows (Qt puts the caret at the end though no text
+    // changes), also with the edit's signals blocked; a caret put afterwards stays.
+    edit->setText(kLang);
+    edit->setText(kLang);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    edit->setCursorPosition(5);
+    {
+        const QSignalBlocker stumm(edit);
+        edit->setText(kLang);
+    }
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    edit->setText(kLang);
+    edit->end(false);
+    EXPECT_EQ(edit->cursorPosition(), kLang.size());
+    // A click behind the last character puts the caret at the end.
+    auto *kurz = Feld();
+    kurz->resize(200, 22);
+    kurz->setText(QStringLiteral("f(x) = x^2"));
+    const QPoint hinten(kurz->width() - 5, kurz->height() / 2);
+    QMouseEvent druck(QEvent::MouseButtonPress, hinten, kurz->mapToGlobal(hinten), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(kurz, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, hinten, kurz->mapToGlobal(hinten), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(kurz, &los);
+    EXPECT_EQ(kurz->cursorPosition(), kurz->text().size());
     // In the edit the user works in, the caret the program puts at the end stays.
     anderes->setFocus();
     anderes->end(false);

@@ -186,6 +186,52 @@ TEST_F(Verteilungsbeispiele, LeftSidedExactTestShowsItsRegionAndLevel)
     EXPECT_EQ(Feld("Edit91"), QStringLiteral(" 5,70 %"));
 }
 
+// A test example, loaded first from another page and then a second time on the test page, draws
+// both histograms, the β one of the alternative distribution among them, in the same colours:
+// the colour records of the distribution and of its twin are those of the first load.
+TEST_F(Verteilungsbeispiele, ATestExampleLoadedAgainKeepsItsHistogramColours)
+{
+    struct TFarben
+    {
+        std::array<TColor, 6> histo{}, punkt{};
+        THistoFarbArray stufen;
+        int form = 0, muster = 0;
+        bool aktuell = false, transparent = false;
+        bool operator==(const TFarben &) const = default;
+    };
+    const auto farben = [](const TBerDatenRecord &r) {
+        TFarben f;
+        std::copy(r.HistoFarbe.begin(), r.HistoFarbe.end(), f.histo.begin());
+        std::copy(r.PunktFarbe.begin(), r.PunktFarbe.end(), f.punkt.begin());
+        f.stufen = r.HistoFarbArray;
+        f.form = r.HistoForm;
+        f.muster = r.HistoMuster;
+        f.aktuell = r.aktuell;
+        f.transparent = r.HistoTransparent;
+        return f;
+    };
+    for (const char *knopf : {"Button7", "Button9", "Button8"}) {
+        SCOPED_TRACE(knopf);
+        Element<QToolButton>(knopf)->click();
+        const TFarben erst1 = farben(BerDaten[1]), erst4 = farben(BerDaten[4]);
+        // The alternative distribution in the test page's colours (its second one: (0, 213, 213)).
+        EXPECT_EQ(erst4.histo[1], 0xD5D500u);
+        Element<QToolButton>(knopf)->click();
+        const auto text = [](const TFarben &f) {
+            QStringList t;
+            for (TColor c : f.histo)
+                t << QString::number(c, 16);
+            for (qint32 k : f.stufen)
+                t << QString::number(k);
+            return QStringLiteral("%1 form %2 muster %3 aktuell %4: ").arg(f.histo.size()).arg(f.form).arg(f.muster).arg(f.aktuell)
+                   + t.join(QLatin1Char(' '));
+        };
+        EXPECT_EQ(text(farben(BerDaten[1])).toStdString(), text(erst1).toStdString());
+        EXPECT_EQ(text(farben(BerDaten[4])).toStdString(), text(erst4).toStdString());
+        EXPECT_TRUE(farben(BerDaten[1]) == erst1 && farben(BerDaten[4]) == erst4);
+    }
+}
+
 TEST_F(Verteilungsbeispiele, ApproximationTestKeepsItsKindAndTwoSidedButton)
 {
     Element<QToolButton>("Button8")->click();

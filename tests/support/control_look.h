@@ -383,14 +383,16 @@ inline int Caretlage(QLineEdit *edit)
 // Every shown edit shows the start of its text: one too narrow for it, whose caret stands at
 // the end after the text was set, has scrolled its first characters out of sight. The caret
 // is compared with that of a twin so wide that it need not scroll. The edits of spin boxes and
-// editable combo boxes go by the name of their box.
-inline void PruefeTextanfaenge(QWidget *wurzel, const QString &wo, QStringList &fehler)
+// editable combo boxes go by the name of their box. `ausser`: an edit the user works in, whose
+// caret the program put at the end for typing on.
+inline void PruefeTextanfaenge(QWidget *wurzel, const QString &wo, QStringList &fehler,
+                               const QLineEdit *ausser = nullptr)
 {
     for (QLineEdit *edit : wurzel->findChildren<QLineEdit *>()) {
         QWidget *box = edit->parentWidget();
         const bool inBox = qobject_cast<QAbstractSpinBox *>(box) || qobject_cast<QComboBox *>(box);
         const QString name = inBox ? box->objectName() : edit->objectName();
-        if (!edit->isVisibleTo(wurzel) || name.isEmpty()
+        if (edit == ausser || !edit->isVisibleTo(wurzel) || name.isEmpty()
             || name.startsWith(QLatin1String("qt_")) || edit->text().isEmpty()
             || edit->echoMode() != QLineEdit::Normal || edit->cursorPosition() == 0 || IstAbsichtlichDraussen(edit)
             || IstVerdeckt(edit, wurzel))
