@@ -166,10 +166,11 @@ function(schulmathe_add_tests name)
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
   endif()
-  # A test program that hangs fails after ten minutes instead of stalling the run; one on a
-  # desktop of its own (its entry chooses the platform) after two.
+  # A test program that hangs fails after ten minutes instead of stalling the run. A program on a
+  # desktop of its own (its entry chooses the platform) waits on the window manager's answers,
+  # which come late on a loaded two-core machine, so it gets the same time.
   if(A_DESKTOP)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_LOGGING_RULES=qt.qpa.*=false")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_LOGGING_RULES=qt.qpa.*=false")
   else()
     set_tests_properties(${name} PROPERTIES TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")

@@ -6,8 +6,9 @@
 //   message) is left to the window manager, and so are the main windows (those that name a
 //   quiet control), which a layout shows again rather than the user opens.
 // - Return and Enter on a button that has the focus press that button, whatever its class
-//   (push button, tool button, check box, radio button), as Space does; Qt would pass the key on
-//   to the dialog, which pressed its default button or nothing.
+//   (push button, tool button, a speed button drawn by the program), as Space does; Qt would
+//   pass the key on to the dialog, which pressed its default button or nothing. Check boxes and
+//   radio buttons keep the desktop's way: Space ticks them, Return answers the default button.
 // - A window can name a quiet control (the drawing, the main input) that takes the focus when
 //   the control a focus step names is hidden or disabled, and when Qt picks a text field of it
 //   on its own: Qt passes the focus of a control being hidden to the next one in the Tab order,
