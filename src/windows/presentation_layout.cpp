@@ -3,6 +3,7 @@
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/text_fit.h"
+#include "platform/window_system.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -18,6 +19,7 @@
 #include "windows/window_placement.h"
 
 #include <QAction>
+#include <QBasicTimer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QCheckBox>
@@ -40,6 +42,8 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -200,51 +204,84 @@ void MerkeDockgroesse(TGraphik &g)
     g.setProperty(kDockgroesse, dock);
 }
 
+// Who waits for the layout of a switch to settle (BeobachteGesetztesLayout).
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> &Layoutbeobachter()
+{
+    static std::vector<std::pair<QPointer<QObject>, std::function<void()>>> beobachter;
+    return beobachter;
+}
+
 // The docked frame checked against the window system's answers after the docked layout: a
 // window manager that handles the end of the maximised state after the docked size was asked
-// for gives the window the full-screen size back, and one that frames the window anew only
-// afterwards places its inside where its frame should stand, so the title bar leaves the
-// screen. Each answer (a move or resize the window system reports) is compared with the docked
-// frame, which is applied again when it differs, a bounded number of times. The comparison ends
-// with the next presentation, or when the user presses a key or mouse button: the answers to
-// the docking have come by then, and a size the user gives the window stays.
+// for keeps the full-screen size (Qt then still believes the docked one), and one that frames
+// the window anew only afterwards places its inside where its frame should stand, so the title
+// bar leaves the screen. The check asks the X server what it shows, not Qt, and asks again for
+// the docked frame while the server shows another, until the server shows the window docked,
+// framed and no longer maximised: then the docking is done and the check ends, so a move or
+// resize the user makes afterwards stays. Without an answer it ends after a bounded time from
+// its last request, and with the next presentation, a scale switch that gives the window
+// another docked size, or a key or mouse button the user presses inside the program.
 class TDockrahmenwaechter : public QObject
 {
 public:
     using QObject::QObject;
 
-    // Starts the comparison after a docking.
+    // Starts the check after a docking.
     void Beginne()
     {
-        if (versuche <= 0)
+        if (!laeuft)
             QCoreApplication::instance()->installEventFilter(this);
-        versuche = kVersuche;
+        laeuft = true;
+        anfragen = 0;
+        uhr.start();
+        letzteAnfrage = -kAntwortMs;
         // The key or click that ended the presentation is still on its way through its
         // window's controls.
         frisch = true;
+        if (!takt.isActive())
+            takt.start(kTaktMs, this);
         VergleicheDanach();
     }
 
     void Beende()
     {
-        if (versuche > 0)
+        if (laeuft)
             QCoreApplication::instance()->removeEventFilter(this);
-        versuche = 0;
+        laeuft = false;
+        takt.stop();
+    }
+
+    // The check ends by itself (the docking is done, the user acts, or no answer came): the
+    // docked layout has settled.
+    void Schliesse()
+    {
+        const bool lief = laeuft;
+        Beende();
+        if (lief)
+            MeldeGesetztesLayout();
     }
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         const auto art = ereignis->type();
         if ((art == QEvent::MouseButtonPress || art == QEvent::KeyPress) && !frisch)
-            Beende();
-        else if (versuche > 0 && !eigene && ziel == Graphik
+            Schliesse();
+        else if (laeuft && !eigene && ziel == Graphik
                  && (art == QEvent::Resize || art == QEvent::Move || art == QEvent::WindowStateChange))
             VergleicheDanach();
         return false;
     }
 
+protected:
+    void timerEvent(QTimerEvent *) override { Vergleiche(); }
+
 private:
-    static constexpr int kVersuche = 6;
+    // How long the check waits for the window system's answer to a request before it asks again,
+    // and how long after its last request it gives up.
+    static constexpr int kAntwortMs = 1000;
+    static constexpr int kGrenzeMs = 8000;
+    static constexpr int kTaktMs = 50;
+    static constexpr int kAnfragen = 6;
 
     // The comparison runs once the answer has been handled, never inside a resize.
     void VergleicheDanach()
@@ -261,23 +298,53 @@ private:
     void Vergleiche()
     {
         TGraphik *g = Graphik;
-        if (versuche <= 0 || !g || !Form1 || Praesentationsmodus || g->resizeoff || !g->isVisible()
+        if (!laeuft)
+            return;
+        if (!g || !Form1 || Praesentationsmodus || uhr.elapsed() - std::max<qint64>(letzteAnfrage, 0) > kGrenzeMs) {
+            Schliesse();
+            return;
+        }
+        if (g->resizeoff || !g->isVisible()
             || (g->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
             return;
+        // The docked frame as the program asks it (Qt asks the window system only for what
+        // differs from its own idea).
         const QSize dock = g->property(kDockgroesse).toSize();
-        const QRect vorher = g->geometry();
         {
             const QScopedValueRollback<bool> selbst(eigene, true);
             if (dock.isValid() && g->size() != dock)
                 g->resize(dock);
             Form1->AlignForm();
         }
-        if (g->geometry() != vorher && --versuche <= 0)
-            Beende();
+        const QRect ziel(g->geometry().topLeft(), dock.isValid() ? dock : g->size());
+        const std::optional<TSystemfenster> system = FrageFensterBeimSystem(g);
+        if (!system) {
+            // No X server to ask: Qt's idea is all there is, and it has been asked for.
+            Schliesse();
+            return;
+        }
+        if (!system->maximiert && system->innen == ziel && system->rahmen.top() > 0) {
+            Schliesse();
+            return;
+        }
+        // The window manager still applies the maximised state: its answer to the end of it
+        // is still to come.
+        if (system->maximiert || uhr.elapsed() - letzteAnfrage < kAntwortMs)
+            return;
+        if (anfragen >= kAnfragen) {
+            Schliesse();
+            return;
+        }
+        ++anfragen;
+        letzteAnfrage = uhr.elapsed();
+        FordereFensterrechteckAn(g, ziel);
     }
 
-    int versuche = 0;
-    bool angefragt = false, eigene = false, frisch = false;
+    QElapsedTimer uhr;
+    QBasicTimer takt;
+    qint64 letzteAnfrage = 0;
+    int anfragen = 0;
+    bool laeuft = false, angefragt = false, eigene = false, frisch = false;
 };
 
 // The graph window's watcher (made with the window, gone with it).
@@ -295,6 +362,28 @@ void PruefeDockrahmen(TGraphik &g)
 }
 
 } // namespace
+
+void BeobachteGesetztesLayout(QObject *empfaenger, std::function<void()> nachher)
+{
+    Layoutbeobachter().emplace_back(empfaenger, std::move(nachher));
+}
+
+void MeldeGesetztesLayout()
+{
+    QTimer::singleShot(0, qApp, [] {
+        auto &beobachter = Layoutbeobachter();
+        std::erase_if(beobachter, [](const auto &b) { return b.first.isNull(); });
+        const auto jetzt = beobachter;
+        for (const auto &[empfaenger, nachher] : jetzt)
+            if (empfaenger && nachher)
+                nachher();
+    });
+}
+
+void SetzeDockgroesse(TGraphik &g, const QSize &groesse)
+{
+    g.setProperty(kDockgroesse, groesse);
+}
 
 void BeendeDockrahmenpruefung(TGraphik &g)
 {
@@ -457,13 +546,12 @@ void WendeAngedocktesLayoutAn(TGraphik &g)
     ZeigeModulseiten(g);
     if (Form1)
         Form1->show();
+    // The docked size from before the presentation, or the one a scale switch made meanwhile
+    // gave the docked window at its scale (SetzeDockgroesse).
     const QSize dock = g.property(kDockgroesse).toSize();
-    if (g.verkleinern1 && Form1) {
-        g.resize(g.weitegrafik, Form1->height());
-        g.verkleinern1 = false;
-    } else if (dock.isValid()) {
+    g.verkleinern1 = false;
+    if (dock.isValid())
         g.resize(dock);
-    }
 }
 
 } // namespace
@@ -643,6 +731,7 @@ void StartePraesentation(bool randlos)
         g.SpeedButton38Click(g.SpeedButton38);
     PlatziereLjapDlg(true);
     g.fertiggewechselt = true;
+    MeldeGesetztesLayout();
 }
 
 void BeendePraesentation()
@@ -714,6 +803,7 @@ void PraesentationDurchRahmen()
     Form1->hide();
     if (neu)
         ZeichneFraktalvorschauDanach();
+    MeldeGesetztesLayout();
 }
 
 void AndockenDurchRahmen()

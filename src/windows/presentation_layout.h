@@ -14,11 +14,22 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
+
+#include <functional>
 
 class QObject;
 class QWidget;
 class TForm1;
 class TGraphik;
+
+// `nachher` runs (while `empfaenger` lives) each time the layout of a switch has settled: after
+// the presentation began, after the window system shows the graph window in its docked frame
+// again (or the check of that frame ended without it), and after a scale switch, each once the
+// switch's own events are handled. A drawing that needs the final sizes waits for it.
+void BeobachteGesetztesLayout(QObject *empfaenger, std::function<void()> nachher);
+// Tells those waiting that the layout has settled.
+void MeldeGesetztesLayout();
 
 // The presentation layout: the graph window maximised with its module tabs, the main window
 // hidden. `randlos` gives the graph window no frame (the main window's "Vollbild" button).
@@ -65,6 +76,9 @@ QPoint GibSonderzDlgPlatz(const TGraphik &g);
 // system (its frame, title bar or keys) switches the layout, a minimise takes the main window
 // along.
 void BeobachteGrafikfenster(TGraphik &g);
+// The size the graph window takes when the presentation ends: a scale switch made while the
+// window is maximised gives it the size a docked window takes at the new scale.
+void SetzeDockgroesse(TGraphik &g, const QSize &groesse);
 // Ends the check of the docked frame against the window system's answers after a docking: the
 // program itself gives the graph window another docked size (the interface scale switch).
 void BeendeDockrahmenpruefung(TGraphik &g);
