@@ -37,6 +37,12 @@ bool TippeTaste(std::uint32_t zeichen);
 // X server, as a mouse does. False when the server refuses it.
 bool KlickeMaus(const QPoint &punkt);
 
+// Drags the top-level X window `fenster` by its title bar through the X server, as a user does
+// with the mouse: press on the middle of the title bar the window manager drew, move by
+// `versatz` in steps (each waits, bounded, for the window manager to carry the window along),
+// release. True when the window system shows the window moved by `versatz` afterwards.
+bool ZieheFensterAmTitel(std::uint32_t fenster, const QPoint &versatz);
+
 // Turns the event loop until `bedingung` holds, at most `grenzeMs` milliseconds: every wait on
 // the window manager is bounded, so a window that never comes fails a case and never hangs it.
 bool WarteBis(const std::function<bool()> &bedingung, int grenzeMs = 5000);

@@ -231,6 +231,30 @@ bool KlickeMaus(const QPoint &punkt)
            && Eingabe(c, XCB_BUTTON_RELEASE, 1);
 }
 
+bool ZieheFensterAmTitel(std::uint32_t fenster, const QPoint &versatz)
+{
+    xcb_connection_t *c = Verbindung();
+    const QRect innen = GibFensterrechteck(fenster), rahmen = GibRahmenrechteckBeimVerwalter(fenster);
+    if (!c || innen.isEmpty() || rahmen.isEmpty() || rahmen.top() >= innen.top())
+        return false;
+    const QPoint griff(innen.center().x(), (rahmen.top() + innen.top()) / 2);
+    const auto folgt = [fenster, innen](const QPoint &schritt) {
+        return GibFensterrechteck(fenster).topLeft() == innen.topLeft() + schritt;
+    };
+    if (!Eingabe(c, XCB_MOTION_NOTIFY, 0, griff) || !Eingabe(c, XCB_BUTTON_PRESS, 1))
+        return false;
+    constexpr int kSchritte = 8;
+    for (int i = 1; i <= kSchritte; ++i) {
+        const QPoint schritt = versatz * i / kSchritte;
+        if (!Eingabe(c, XCB_MOTION_NOTIFY, 0, griff + schritt))
+            break;
+        // The window manager starts the move past its drag threshold, then carries the window.
+        WarteBis([&] { return folgt(schritt); }, 2000);
+    }
+    const bool losgelassen = Eingabe(c, XCB_BUTTON_RELEASE, 1);
+    return losgelassen && WarteBis([&] { return folgt(versatz); }, 5000);
+}
+
 int main(int argc, char **argv)
 {
     QProcess server, verwalter;
