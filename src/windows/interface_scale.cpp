@@ -585,6 +585,8 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     f.vergroesserbar = false;
     // The graph window.
     const bool maximiert = IstMaximiert();
+    if (maximiert)
+        NimmPraesentationsversatzZurueck();
     SkaliereFenster(&g, gross, false);
     // The docked size at the new scale: the docked window takes it now, a maximised one when
     // the presentation ends.
@@ -596,7 +598,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     if (!maximiert) {
         g.resize(breite, f.height());
     } else {
-        PassePraesentationAnSkalierungAn(gross);
+        PassePraesentationAnSkalierungAn(breite);
         SetzeDockgroesse(g, QSize(breite, f.height()));
         g.verkleinern1 = true;
     }

@@ -134,8 +134,10 @@ void VerschiebeLeisten(TGraphik &g, bool an)
         const int dockOben = g.Troupbox1->y() - bisher.y();
         const int oben = int(Round(g.CoolBar2->height() / 27.0L * 35));
         versatz = QPoint(g.TabSet1->width(), oben - dockOben);
-        if (bisher.isNull() && g.Troupbox2)
+        if (bisher.isNull() && g.Troupbox2 && !g.property(kDockbreite).isValid())
             g.setProperty(kDockbreite, g.Troupbox2->width());
+    } else if (!an) {
+        g.setProperty(kDockbreite, QVariant());
     }
     const QPoint schritt = versatz - bisher;
     if (!schritt.isNull()) {
@@ -177,9 +179,11 @@ void ZeigeLeisteUndReiter(TGraphik &g, bool an)
         if (an)
             g.CoolBar2->raise();
     }
+    // The module tabs reach down to the status bar at the window's bottom (the window's resize
+    // comes here before the status bar has followed it).
     const int tabsOben = an && g.CoolBar2 ? g.CoolBar2->height() : 0;
     g.TabSet1->setGeometry(0, tabsOben, g.TabSet1->width(),
-                           std::max(g.StatusBar1->y() - tabsOben, 1));
+                           std::max(g.height() - g.StatusBar1->height() - tabsOben, 1));
     g.TabSet1->setVisible(an);
 }
 
@@ -409,8 +413,24 @@ public:
     }
 };
 
+// A caption of a strip's button changed (a language switch): the strip is laid out anew, as
+// the presentation lays it out when it begins.
+class TLeistentextwaechter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::LayoutRequest && !leisteWirdGeordnet && Praesentationsmodus && Graphik
+            && Graphik->CoolBar2 && !Graphik->CoolBar2->isHidden())
+            ZeigeLeisteUndReiter(*Graphik, true);
+        return false;
+    }
+};
+
 void BeobachteLeistenknoepfe(TGraphik &g)
 {
+    g.CoolBar2->installEventFilter(new TLeistentextwaechter(g.CoolBar2));
     auto *waechter = new TLeistenknopfwaechter(g.CoolBar2);
     for (QToolButton *knopf : g.CoolBar2->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
         knopf->installEventFilter(waechter);
@@ -533,6 +553,12 @@ void WendePraesentationslayoutAn(TGraphik &g)
     SetzeMenueleistenschalterAktiv(false);
     ZeigeLeisteUndReiter(g, true);
     ZeigeModulseiten(g);
+    // Once the switch has given every control its new size, the drawing takes the room the rows
+    // leave, as at the start of a presentation.
+    QTimer::singleShot(0, &g, [] {
+        if (Graphik && Praesentationsmodus && Graphik->isMaximized())
+            Graphik->GraphikResize(Graphik);
+    });
 }
 
 // The parts of the docked layout that the button and the window frame apply alike.
@@ -651,7 +677,13 @@ void OrdnePraesentationsleisteAn(TGraphik &g)
     leiste->setGeometry(0, 0, breite, y + zeile);
 }
 
-void PassePraesentationAnSkalierungAn(bool gross)
+void NimmPraesentationsversatzZurueck()
+{
+    if (Graphik && Praesentationsmodus)
+        VerschiebeLeisten(*Graphik, false);
+}
+
+void PassePraesentationAnSkalierungAn(int dockbreite)
 {
     if (!Graphik)
         return;
@@ -662,15 +694,19 @@ void PassePraesentationAnSkalierungAn(bool gross)
                                   g.StatusBar1->height());
     if (!Praesentationsmodus)
         return;
-    // The stored offset was scaled with the controls it moved.
-    const QPoint versatz = g.property(kVersatz).toPoint();
-    const auto mal = [gross](int wert) {
-        return int(Round(gross ? wert * 1.24L : wert / 1.24L));
-    };
-    g.setProperty(kVersatz, QPoint(mal(versatz.x()), mal(versatz.y())));
-    for (const char *merk : {kSeitenversatz, kDockbreite})
-        g.setProperty(merk, mal(g.property(merk).toInt()));
+    // The rows move from their docked places at the new scale, by the offsets the presentation
+    // takes from them; the input tabs start where the second row ends in the docked window of
+    // that scale (its width as the docked layout gives it).
+    if (g.Troupbox2)
+        g.setProperty(kDockbreite, std::max(dockbreite - g.Troupbox2->x() - 12, g.weite));
     ZeigeLeisteUndReiter(g, true);
+    ZeigeModulseiten(g);
+    // Once the switch has given every control its new size, the drawing takes the room the rows
+    // leave, as at the start of a presentation.
+    QTimer::singleShot(0, &g, [] {
+        if (Graphik && Praesentationsmodus && Graphik->isMaximized())
+            Graphik->GraphikResize(Graphik);
+    });
 }
 
 QPoint GibEinheitXPlatz(const TGraphik &g)

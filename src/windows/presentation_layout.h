@@ -55,9 +55,13 @@ void ZeigeModulseitenkopie(TGraphik &g, int modul);
 // strip takes the height of its rows, the module tabs and the toolbar rows stand below it.
 void OrdnePraesentationsleisteAn(TGraphik &g);
 
+// Before the interface scale changes while the presentation shows: the toolbar rows and the
+// input tabs go back to their docked places, so that the scale finds them there.
+void NimmPraesentationsversatzZurueck();
 // After the interface scale changed while the graph window is maximised: the strip, the module
-// tabs and the toolbar rows follow the new sizes.
-void PassePraesentationAnSkalierungAn(bool gross);
+// tabs and the toolbar rows are laid out from their docked places at the new scale, as entering
+// the presentation at that scale lays them out; `dockbreite` is the docked window's width then.
+void PassePraesentationAnSkalierungAn(int dockbreite);
 
 // Where the unit dialogs open: below the graph window's first toolbar row, right of its scale
 // slider (x) and right of the x dialog (y).
