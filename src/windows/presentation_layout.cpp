@@ -3,6 +3,7 @@
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/text_fit.h"
+#include "platform/window_frame.h"
 #include "platform/window_system.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -221,10 +222,12 @@ std::vector<std::pair<QPointer<QObject>, std::function<void()>>> &Layoutbeobacht
 // the window anew only afterwards places its inside where its frame should stand, so the title
 // bar leaves the screen. The check asks the X server what it shows, not Qt, and asks again for
 // the docked frame while the server shows another, until the server shows the window docked,
-// framed and no longer maximised: then the docking is done and the check ends, so a move or
-// resize the user makes afterwards stays. Without an answer it ends after a bounded time from
-// its last request, and with the next presentation, a scale switch that gives the window
-// another docked size, or a key or mouse button the user presses inside the program.
+// framed and no longer maximised: the layout has settled. For a bounded time afterwards it still
+// puts back what only the window manager does on its own (the window maximised or screen-wide
+// again, its title bar above the work area); any other move or resize is the user's and ends
+// the check, so that place stays. The check also ends with the next presentation, a scale switch
+// that gives the window another docked size, a key or mouse button the user presses inside the
+// program, and a bounded time after its last request.
 class TDockrahmenwaechter : public QObject
 {
 public:
@@ -237,6 +240,7 @@ public:
             QCoreApplication::instance()->installEventFilter(this);
         laeuft = true;
         anfragen = 0;
+        erreicht = -1;
         uhr.start();
         letzteAnfrage = -kAntwortMs;
         // The key or click that ended the presentation is still on its way through its
@@ -259,9 +263,9 @@ public:
     // docked layout has settled.
     void Schliesse()
     {
-        const bool lief = laeuft;
+        const bool melden = laeuft && erreicht < 0;
         Beende();
-        if (lief)
+        if (melden)
             MeldeGesetztesLayout();
     }
 
@@ -304,23 +308,24 @@ private:
         TGraphik *g = Graphik;
         if (!laeuft)
             return;
-        if (!g || !Form1 || Praesentationsmodus || uhr.elapsed() - std::max<qint64>(letzteAnfrage, 0) > kGrenzeMs) {
+        const qint64 seit = erreicht >= 0 ? erreicht : std::max<qint64>(letzteAnfrage, 0);
+        if (!g || !Form1 || Praesentationsmodus || uhr.elapsed() - seit > kGrenzeMs) {
             Schliesse();
             return;
         }
         if (g->resizeoff || !g->isVisible()
             || (g->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
             return;
-        // The docked frame as the program asks it (Qt asks the window system only for what
-        // differs from its own idea).
-        const QSize dock = g->property(kDockgroesse).toSize();
-        {
+        if (erreicht < 0) {
+            // The docked frame as the program asks it (Qt asks the window system only for
+            // what differs from its own idea).
+            const QSize dock = g->property(kDockgroesse).toSize();
             const QScopedValueRollback<bool> selbst(eigene, true);
             if (dock.isValid() && g->size() != dock)
                 g->resize(dock);
             Form1->AlignForm();
+            ziel = QRect(g->geometry().topLeft(), dock.isValid() ? dock : g->size());
         }
-        const QRect ziel(g->geometry().topLeft(), dock.isValid() ? dock : g->size());
         const std::optional<TSystemfenster> system = FrageFensterBeimSystem(g);
         if (!system) {
             // No X server to ask: Qt's idea is all there is, and it has been asked for.
@@ -328,7 +333,17 @@ private:
             return;
         }
         if (!system->maximiert && system->innen == ziel && system->rahmen.top() > 0) {
-            Schliesse();
+            // Docked: the layout has settled. A window manager that frames the window anew
+            // late may still move it on its own for a while.
+            if (erreicht < 0) {
+                erreicht = uhr.elapsed();
+                MeldeGesetztesLayout();
+            }
+            return;
+        }
+        if (erreicht >= 0 && !VomVerwalter(*g, *system)) {
+            // The user moved or resized the window: that place stays.
+            Beende();
             return;
         }
         // The window manager still applies the maximised state: its answer to the end of it
@@ -344,9 +359,21 @@ private:
         FordereFensterrechteckAn(g, ziel);
     }
 
+    // What only the window manager does on its own, never a user's drag or resize: the window
+    // maximised or as wide as the work area, or its title bar above the work area (a drag by the
+    // title bar keeps the pointer, and the bar, on the screen).
+    static bool VomVerwalter(const TGraphik &g, const TSystemfenster &system)
+    {
+        const QRect arbeit = GibArbeitsflaeche(&g);
+        const int kopf = std::max(system.rahmen.top(), GibFensterrahmen(&g).top());
+        return system.maximiert || system.innen.width() >= arbeit.width() - 20
+               || system.innen.top() - kopf < arbeit.top();
+    }
+
     QElapsedTimer uhr;
     QBasicTimer takt;
-    qint64 letzteAnfrage = 0;
+    QRect ziel;
+    qint64 letzteAnfrage = 0, erreicht = -1;
     int anfragen = 0;
     bool laeuft = false, angefragt = false, eigene = false, frisch = false;
 };
