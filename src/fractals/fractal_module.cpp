@@ -1115,7 +1115,12 @@ void InstalliereFraktaldienste()
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().ZeichneJuliaVorschau = [] { ZeichneJuliaVorschau(); };
-    Dienste().PasseVorschaugroessenAn = [] { PasseVorschaugroessenAn(); };
+    // A scale switch in full screen places the presentation panel anew too, as entering full
+    // screen at that scale does.
+    Dienste().PasseVorschaugroessenAn = [] {
+        PasseVorschaugroessenAn();
+        PasseFraktalpraesentationAn();
+    };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
     Dienste().WaehleFraktaltyp = [](int typ) { WaehleFraktaltyp(typ); };
     TrageLjapunowgalerieEin();

@@ -143,7 +143,7 @@ using TKnotenposition = std::pair<int, int>;
     X(bl, void(), "TForm1.bl", "fractals") \
     X(FraktalInit, void(int nummer, bool vergroessert), "FraktalInit: the start values of fractal example nummer", "fractals") \
     X(EinmalZeichnen, void(), "TForm1.EinmalZeichnen", "fractals") \
-    X(PasseVorschaugroessenAn, void(), "the fractal previews refitted to the proportion of the axes and centred", "fractals") \
+    X(PasseVorschaugroessenAn, void(), "the fractal previews refitted to the proportion of the axes and centred, the full-screen fractal panel placed anew", "fractals") \
     X(ZeichneJuliaVorschau, void(), "TForm1.ZeichnenFraktale of the Julia set into the preview box of the layout shown", "fractals") \
     X(FraktalUpdate, void(), "TForm1.FraktalUpdate", "fractals") \
     X(TabControl1Change, void(), "TForm1.TabControl1Change", "fractals") \

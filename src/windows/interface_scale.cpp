@@ -585,16 +585,21 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     f.vergroesserbar = false;
     // The graph window.
     const bool maximiert = IstMaximiert();
+    if (maximiert)
+        NimmPraesentationsversatzZurueck();
     SkaliereFenster(&g, gross, false);
+    // The docked size at the new scale: the docked window takes it now, a maximised one when
+    // the presentation ends.
+    int breite = g.weitegrafik;
+    if (gross)
+        breite = BerechneGrafikbreiteGross(breite, arbeitsflaeche.width(), dpi,
+                                           g.Troupbox1 ? g.Troupbox1->width() : 290,
+                                           GibRahmenrechteck(&f));
     if (!maximiert) {
-        int breite = g.weitegrafik;
-        if (gross)
-            breite = BerechneGrafikbreiteGross(breite, arbeitsflaeche.width(), dpi,
-                                               g.Troupbox1 ? g.Troupbox1->width() : 290,
-                                               GibRahmenrechteck(&f));
         g.resize(breite, f.height());
     } else {
-        PassePraesentationAnSkalierungAn(gross);
+        PassePraesentationAnSkalierungAn(breite);
+        SetzeDockgroesse(g, QSize(breite, f.height()));
         g.verkleinern1 = true;
     }
     g.resizeoff = resizeoff;
@@ -673,6 +678,8 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible() && IstProgrammfenster(fenster) && !Angedockt(fenster))
             PlatziereImArbeitsbereich(fenster, arbeitsflaeche);
+    // The layout at the new scale has settled.
+    MeldeGesetztesLayout();
 }
 
 void Vergroessere(bool gross)

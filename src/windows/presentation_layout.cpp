@@ -3,6 +3,8 @@
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/text_fit.h"
+#include "platform/window_frame.h"
+#include "platform/window_system.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -18,6 +20,7 @@
 #include "windows/window_placement.h"
 
 #include <QAction>
+#include <QBasicTimer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QCheckBox>
@@ -40,6 +43,8 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -130,8 +135,10 @@ void VerschiebeLeisten(TGraphik &g, bool an)
         const int dockOben = g.Troupbox1->y() - bisher.y();
         const int oben = int(Round(g.CoolBar2->height() / 27.0L * 35));
         versatz = QPoint(g.TabSet1->width(), oben - dockOben);
-        if (bisher.isNull() && g.Troupbox2)
+        if (bisher.isNull() && g.Troupbox2 && !g.property(kDockbreite).isValid())
             g.setProperty(kDockbreite, g.Troupbox2->width());
+    } else if (!an) {
+        g.setProperty(kDockbreite, QVariant());
     }
     const QPoint schritt = versatz - bisher;
     if (!schritt.isNull()) {
@@ -173,9 +180,11 @@ void ZeigeLeisteUndReiter(TGraphik &g, bool an)
         if (an)
             g.CoolBar2->raise();
     }
+    // The module tabs reach down to the status bar at the window's bottom (the window's resize
+    // comes here before the status bar has followed it).
     const int tabsOben = an && g.CoolBar2 ? g.CoolBar2->height() : 0;
     g.TabSet1->setGeometry(0, tabsOben, g.TabSet1->width(),
-                           std::max(g.StatusBar1->y() - tabsOben, 1));
+                           std::max(g.height() - g.StatusBar1->height() - tabsOben, 1));
     g.TabSet1->setVisible(an);
 }
 
@@ -200,51 +209,87 @@ void MerkeDockgroesse(TGraphik &g)
     g.setProperty(kDockgroesse, dock);
 }
 
+// Who waits for the layout of a switch to settle (BeobachteGesetztesLayout).
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> &Layoutbeobachter()
+{
+    static std::vector<std::pair<QPointer<QObject>, std::function<void()>>> beobachter;
+    return beobachter;
+}
+
 // The docked frame checked against the window system's answers after the docked layout: a
 // window manager that handles the end of the maximised state after the docked size was asked
-// for gives the window the full-screen size back, and one that frames the window anew only
-// afterwards places its inside where its frame should stand, so the title bar leaves the
-// screen. Each answer (a move or resize the window system reports) is compared with the docked
-// frame, which is applied again when it differs, a bounded number of times. The comparison ends
-// with the next presentation, or when the user presses a key or mouse button: the answers to
-// the docking have come by then, and a size the user gives the window stays.
+// for keeps the full-screen size (Qt then still believes the docked one), and one that frames
+// the window anew only afterwards places its inside where its frame should stand, so the title
+// bar leaves the screen. The check asks the X server what it shows, not Qt, and asks again for
+// the docked frame while the server shows another, until the server shows the window docked,
+// framed and no longer maximised: the layout has settled. For a bounded time afterwards it still
+// puts back what only the window manager does on its own (the window maximised or screen-wide
+// again, its title bar above the work area); any other move or resize is the user's and ends
+// the check, so that place stays. The check also ends with the next presentation, a scale switch
+// that gives the window another docked size, a key or mouse button the user presses inside the
+// program, and a bounded time after its last request.
 class TDockrahmenwaechter : public QObject
 {
 public:
     using QObject::QObject;
 
-    // Starts the comparison after a docking.
+    // Starts the check after a docking.
     void Beginne()
     {
-        if (versuche <= 0)
+        if (!laeuft)
             QCoreApplication::instance()->installEventFilter(this);
-        versuche = kVersuche;
+        laeuft = true;
+        anfragen = 0;
+        erreicht = -1;
+        uhr.start();
+        letzteAnfrage = -kAntwortMs;
         // The key or click that ended the presentation is still on its way through its
         // window's controls.
         frisch = true;
+        if (!takt.isActive())
+            takt.start(kTaktMs, this);
         VergleicheDanach();
     }
 
     void Beende()
     {
-        if (versuche > 0)
+        if (laeuft)
             QCoreApplication::instance()->removeEventFilter(this);
-        versuche = 0;
+        laeuft = false;
+        takt.stop();
+    }
+
+    // The check ends by itself (the docking is done, the user acts, or no answer came): the
+    // docked layout has settled.
+    void Schliesse()
+    {
+        const bool melden = laeuft && erreicht < 0;
+        Beende();
+        if (melden)
+            MeldeGesetztesLayout();
     }
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         const auto art = ereignis->type();
         if ((art == QEvent::MouseButtonPress || art == QEvent::KeyPress) && !frisch)
-            Beende();
-        else if (versuche > 0 && !eigene && ziel == Graphik
+            Schliesse();
+        else if (laeuft && !eigene && ziel == Graphik
                  && (art == QEvent::Resize || art == QEvent::Move || art == QEvent::WindowStateChange))
             VergleicheDanach();
         return false;
     }
 
+protected:
+    void timerEvent(QTimerEvent *) override { Vergleiche(); }
+
 private:
-    static constexpr int kVersuche = 6;
+    // How long the check waits for the window system's answer to a request before it asks again,
+    // and how long after its last request it gives up.
+    static constexpr int kAntwortMs = 1000;
+    static constexpr int kGrenzeMs = 8000;
+    static constexpr int kTaktMs = 50;
+    static constexpr int kAnfragen = 6;
 
     // The comparison runs once the answer has been handled, never inside a resize.
     void VergleicheDanach()
@@ -261,23 +306,76 @@ private:
     void Vergleiche()
     {
         TGraphik *g = Graphik;
-        if (versuche <= 0 || !g || !Form1 || Praesentationsmodus || g->resizeoff || !g->isVisible()
+        if (!laeuft)
+            return;
+        const qint64 seit = erreicht >= 0 ? erreicht : std::max<qint64>(letzteAnfrage, 0);
+        if (!g || !Form1 || Praesentationsmodus || uhr.elapsed() - seit > kGrenzeMs) {
+            Schliesse();
+            return;
+        }
+        if (g->resizeoff || !g->isVisible()
             || (g->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
             return;
-        const QSize dock = g->property(kDockgroesse).toSize();
-        const QRect vorher = g->geometry();
-        {
+        if (erreicht < 0) {
+            // The docked frame as the program asks it (Qt asks the window system only for
+            // what differs from its own idea).
+            const QSize dock = g->property(kDockgroesse).toSize();
             const QScopedValueRollback<bool> selbst(eigene, true);
             if (dock.isValid() && g->size() != dock)
                 g->resize(dock);
             Form1->AlignForm();
+            ziel = QRect(g->geometry().topLeft(), dock.isValid() ? dock : g->size());
         }
-        if (g->geometry() != vorher && --versuche <= 0)
+        const std::optional<TSystemfenster> system = FrageFensterBeimSystem(g);
+        if (!system) {
+            // No X server to ask: Qt's idea is all there is, and it has been asked for.
+            Schliesse();
+            return;
+        }
+        if (!system->maximiert && system->innen == ziel && system->rahmen.top() > 0) {
+            // Docked: the layout has settled. A window manager that frames the window anew
+            // late may still move it on its own for a while.
+            if (erreicht < 0) {
+                erreicht = uhr.elapsed();
+                MeldeGesetztesLayout();
+            }
+            return;
+        }
+        if (erreicht >= 0 && !VomVerwalter(*g, *system)) {
+            // The user moved or resized the window: that place stays.
             Beende();
+            return;
+        }
+        // The window manager still applies the maximised state: its answer to the end of it
+        // is still to come.
+        if (system->maximiert || uhr.elapsed() - letzteAnfrage < kAntwortMs)
+            return;
+        if (anfragen >= kAnfragen) {
+            Schliesse();
+            return;
+        }
+        ++anfragen;
+        letzteAnfrage = uhr.elapsed();
+        FordereFensterrechteckAn(g, ziel);
     }
 
-    int versuche = 0;
-    bool angefragt = false, eigene = false, frisch = false;
+    // What only the window manager does on its own, never a user's drag or resize: the window
+    // maximised or as wide as the work area, or its title bar above the work area (a drag by the
+    // title bar keeps the pointer, and the bar, on the screen).
+    static bool VomVerwalter(const TGraphik &g, const TSystemfenster &system)
+    {
+        const QRect arbeit = GibArbeitsflaeche(&g);
+        const int kopf = std::max(system.rahmen.top(), GibFensterrahmen(&g).top());
+        return system.maximiert || system.innen.width() >= arbeit.width() - 20
+               || system.innen.top() - kopf < arbeit.top();
+    }
+
+    QElapsedTimer uhr;
+    QBasicTimer takt;
+    QRect ziel;
+    qint64 letzteAnfrage = 0, erreicht = -1;
+    int anfragen = 0;
+    bool laeuft = false, angefragt = false, eigene = false, frisch = false;
 };
 
 // The graph window's watcher (made with the window, gone with it).
@@ -295,6 +393,28 @@ void PruefeDockrahmen(TGraphik &g)
 }
 
 } // namespace
+
+void BeobachteGesetztesLayout(QObject *empfaenger, std::function<void()> nachher)
+{
+    Layoutbeobachter().emplace_back(empfaenger, std::move(nachher));
+}
+
+void MeldeGesetztesLayout()
+{
+    QTimer::singleShot(0, qApp, [] {
+        auto &beobachter = Layoutbeobachter();
+        std::erase_if(beobachter, [](const auto &b) { return b.first.isNull(); });
+        const auto jetzt = beobachter;
+        for (const auto &[empfaenger, nachher] : jetzt)
+            if (empfaenger && nachher)
+                nachher();
+    });
+}
+
+void SetzeDockgroesse(TGraphik &g, const QSize &groesse)
+{
+    g.setProperty(kDockgroesse, groesse);
+}
 
 void BeendeDockrahmenpruefung(TGraphik &g)
 {
@@ -320,8 +440,24 @@ public:
     }
 };
 
+// A caption of a strip's button changed (a language switch): the strip is laid out anew, as
+// the presentation lays it out when it begins.
+class TLeistentextwaechter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::LayoutRequest && !leisteWirdGeordnet && Praesentationsmodus && Graphik
+            && Graphik->CoolBar2 && !Graphik->CoolBar2->isHidden())
+            ZeigeLeisteUndReiter(*Graphik, true);
+        return false;
+    }
+};
+
 void BeobachteLeistenknoepfe(TGraphik &g)
 {
+    g.CoolBar2->installEventFilter(new TLeistentextwaechter(g.CoolBar2));
     auto *waechter = new TLeistenknopfwaechter(g.CoolBar2);
     for (QToolButton *knopf : g.CoolBar2->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
         knopf->installEventFilter(waechter);
@@ -445,6 +581,12 @@ void WendePraesentationslayoutAn(TGraphik &g)
     SetzeMenueleistenschalterAktiv(false);
     ZeigeLeisteUndReiter(g, true);
     ZeigeModulseiten(g);
+    // Once the switch has given every control its new size, the drawing takes the room the rows
+    // leave, as at the start of a presentation.
+    QTimer::singleShot(0, &g, [] {
+        if (Graphik && Praesentationsmodus && Graphik->isMaximized())
+            Graphik->GraphikResize(Graphik);
+    });
 }
 
 // The parts of the docked layout that the button and the window frame apply alike.
@@ -458,13 +600,12 @@ void WendeAngedocktesLayoutAn(TGraphik &g)
     ZeigeModulseiten(g);
     if (Form1)
         Form1->show();
+    // The docked size from before the presentation, or the one a scale switch made meanwhile
+    // gave the docked window at its scale (SetzeDockgroesse).
     const QSize dock = g.property(kDockgroesse).toSize();
-    if (g.verkleinern1 && Form1) {
-        g.resize(g.weitegrafik, Form1->height());
-        g.verkleinern1 = false;
-    } else if (dock.isValid()) {
+    g.verkleinern1 = false;
+    if (dock.isValid())
         g.resize(dock);
-    }
 }
 
 } // namespace
@@ -564,7 +705,13 @@ void OrdnePraesentationsleisteAn(TGraphik &g)
     leiste->setGeometry(0, 0, breite, y + zeile);
 }
 
-void PassePraesentationAnSkalierungAn(bool gross)
+void NimmPraesentationsversatzZurueck()
+{
+    if (Graphik && Praesentationsmodus)
+        VerschiebeLeisten(*Graphik, false);
+}
+
+void PassePraesentationAnSkalierungAn(int dockbreite)
 {
     if (!Graphik)
         return;
@@ -575,15 +722,19 @@ void PassePraesentationAnSkalierungAn(bool gross)
                                   g.StatusBar1->height());
     if (!Praesentationsmodus)
         return;
-    // The stored offset was scaled with the controls it moved.
-    const QPoint versatz = g.property(kVersatz).toPoint();
-    const auto mal = [gross](int wert) {
-        return int(Round(gross ? wert * 1.24L : wert / 1.24L));
-    };
-    g.setProperty(kVersatz, QPoint(mal(versatz.x()), mal(versatz.y())));
-    for (const char *merk : {kSeitenversatz, kDockbreite})
-        g.setProperty(merk, mal(g.property(merk).toInt()));
+    // The rows move from their docked places at the new scale, by the offsets the presentation
+    // takes from them; the input tabs start where the second row ends in the docked window of
+    // that scale (its width as the docked layout gives it).
+    if (g.Troupbox2)
+        g.setProperty(kDockbreite, std::max(dockbreite - g.Troupbox2->x() - 12, g.weite));
     ZeigeLeisteUndReiter(g, true);
+    ZeigeModulseiten(g);
+    // Once the switch has given every control its new size, the drawing takes the room the rows
+    // leave, as at the start of a presentation.
+    QTimer::singleShot(0, &g, [] {
+        if (Graphik && Praesentationsmodus && Graphik->isMaximized())
+            Graphik->GraphikResize(Graphik);
+    });
 }
 
 QPoint GibEinheitXPlatz(const TGraphik &g)
@@ -644,6 +795,7 @@ void StartePraesentation(bool randlos)
         g.SpeedButton38Click(g.SpeedButton38);
     PlatziereLjapDlg(true);
     g.fertiggewechselt = true;
+    MeldeGesetztesLayout();
 }
 
 void BeendePraesentation()
@@ -715,6 +867,7 @@ void PraesentationDurchRahmen()
     Form1->hide();
     if (neu)
         ZeichneFraktalvorschauDanach();
+    MeldeGesetztesLayout();
 }
 
 void AndockenDurchRahmen()

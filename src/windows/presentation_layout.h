@@ -14,11 +14,22 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
+
+#include <functional>
 
 class QObject;
 class QWidget;
 class TForm1;
 class TGraphik;
+
+// `nachher` runs (while `empfaenger` lives) each time the layout of a switch has settled: after
+// the presentation began, after the window system shows the graph window in its docked frame
+// again (or the check of that frame ended without it), and after a scale switch, each once the
+// switch's own events are handled. A drawing that needs the final sizes waits for it.
+void BeobachteGesetztesLayout(QObject *empfaenger, std::function<void()> nachher);
+// Tells those waiting that the layout has settled.
+void MeldeGesetztesLayout();
 
 // The presentation layout: the graph window maximised with its module tabs, the main window
 // hidden. `randlos` gives the graph window no frame (the main window's "Vollbild" button).
@@ -44,9 +55,13 @@ void ZeigeModulseitenkopie(TGraphik &g, int modul);
 // strip takes the height of its rows, the module tabs and the toolbar rows stand below it.
 void OrdnePraesentationsleisteAn(TGraphik &g);
 
+// Before the interface scale changes while the presentation shows: the toolbar rows and the
+// input tabs go back to their docked places, so that the scale finds them there.
+void NimmPraesentationsversatzZurueck();
 // After the interface scale changed while the graph window is maximised: the strip, the module
-// tabs and the toolbar rows follow the new sizes.
-void PassePraesentationAnSkalierungAn(bool gross);
+// tabs and the toolbar rows are laid out from their docked places at the new scale, as entering
+// the presentation at that scale lays them out; `dockbreite` is the docked window's width then.
+void PassePraesentationAnSkalierungAn(int dockbreite);
 
 // Where the unit dialogs open: below the graph window's first toolbar row, right of its scale
 // slider (x) and right of the x dialog (y).
@@ -65,6 +80,9 @@ QPoint GibSonderzDlgPlatz(const TGraphik &g);
 // system (its frame, title bar or keys) switches the layout, a minimise takes the main window
 // along.
 void BeobachteGrafikfenster(TGraphik &g);
+// The size the graph window takes when the presentation ends: a scale switch made while the
+// window is maximised gives it the size a docked window takes at the new scale.
+void SetzeDockgroesse(TGraphik &g, const QSize &groesse);
 // Ends the check of the docked frame against the window system's answers after a docking: the
 // program itself gives the graph window another docked size (the interface scale switch).
 void BeendeDockrahmenpruefung(TGraphik &g);

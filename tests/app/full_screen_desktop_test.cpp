@@ -1,13 +1,23 @@
 // "Vollbild" on a real X server with a window manager: leaving full screen gives the graph window
-// back the docked frame it had before, round after round.
+// back the docked frame it had before, round after round, the docked frame of the new scale after
+// a scale switch made in full screen, and leaves a place the user then gives the window alone.
 #include "program_start_fixture.h"
 #include "support/desktop.h"
 
 #include "platform/status_bar.h"
+#include "windows/paint_box.h"
 #include "windows/presentation_layout.h"
 
+#include "shell/settings_record.h"
+#include "windows/interface_scale.h"
+
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QMenu>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFontDialog>
@@ -17,6 +27,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -68,7 +79,111 @@ protected:
 
     // A window of the program has the keyboard, so a key typed goes to it.
     static bool HatTastatur() { return QApplication::activeWindow() != nullptr; }
+
+    // The program started afresh at 125 % (gross) or 100 %, as the stored settings choose it
+    // (the others as a first start has them, so it starts in "Funktionen" each time).
+    void StarteMitSkala(bool gross)
+    {
+        Einstellungen = TEinstellungen();
+        Einstellungen.GrafikGross = gross ? 1 : 0;
+        SpeichereEinstellung();
+        Beende();
+        StarteAufFlaeche(kSchirm);
+        ASSERT_EQ(Graphik->gross, gross);
+        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+    }
+
+    static QAbstractButton *Vollbildknopf() { return Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5")); }
 };
+
+// The frames of the two windows as the window system shows them: the graph window's inside and
+// frame, the main window's inside.
+struct TDockrahmen
+{
+    QRect grafik, grafikrahmen, haupt;
+    bool operator==(const TDockrahmen &) const = default;
+};
+
+TDockrahmen GibDockrahmen()
+{
+    const auto grafik = std::uint32_t(Graphik->internalWinId());
+    return {GibFensterrechteck(grafik), GibRahmenrechteckBeimVerwalter(grafik),
+            GibFensterrechteck(std::uint32_t(Form1->internalWinId()))};
+}
+
+std::string Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+std::string Text(const TDockrahmen &d)
+{
+    return "graph window " + Text(d.grafik) + " (frame " + Text(d.grafikrahmen) + "), main window " + Text(d.haupt);
+}
+
+// The drawing and the status bar with its object panels as the graph window lays them out.
+struct TInnenbild
+{
+    QRect zeichnung, statusleiste;
+    QStringList panels; // width and text of each panel after the first (which follows the pointer)
+    bool operator==(const TInnenbild &) const = default;
+};
+
+TInnenbild GibInnenbild()
+{
+    TStatusleiste &leiste = *Graphik->StatusBar1;
+    if (leiste.OnVorbereiten)
+        leiste.OnVorbereiten();
+    TInnenbild bild{Graphik->PaintBox1->geometry(), leiste.isVisible() ? leiste.geometry() : QRect(), {}};
+    for (int p = 1; p < leiste.PanelAnzahl(); ++p)
+        if (leiste.Breite(p) > 0)
+            bild.panels << QStringLiteral("%1 \"%2\"").arg(leiste.Breite(p)).arg(leiste.Text(p));
+    return bild;
+}
+
+std::string Text(const TInnenbild &b)
+{
+    return "drawing " + Text(b.zeichnung) + ", status bar " + Text(b.statusleiste) + ", panels "
+           + b.panels.join(QStringLiteral(", ")).toStdString();
+}
+
+// The controls of the full-screen bar (the strip, the toolbar rows and the module's page copy)
+// that do not lie whole inside the window and each control that holds them.
+QStringList AusserhalbDerLeiste()
+{
+    QStringList aussen;
+    TGraphik &g = *Graphik;
+    const QWidget *const leisten[] = {g.CoolBar2,      g.Troupbox1,      g.Troupbox2,      g.TroupBox2_2,
+                                      g.Troupbox2_3D,  g.troupbox6,      g.Troupbox7,      g.TabLinks,
+                                      g.TabControl3Gra, g.PageControl1_2, g.TabControlGeoGr, g.PageControlStochGra,
+                                      g.PageControl1,  g.PanelG8};
+    for (const QWidget *leiste : leisten) {
+        if (!leiste || !leiste->isVisible())
+            continue;
+        for (QWidget *w : leiste->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->size().isEmpty() || w->objectName().isEmpty()
+                || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect ort(w->mapTo(&g, QPoint(0, 0)), w->size());
+            QRect sicht = g.rect();
+            bool gerollt = false;
+            for (QWidget *e = w->parentWidget(); e && e != &g; e = e->parentWidget()) {
+                sicht &= QRect(e->mapTo(&g, QPoint(0, 0)), e->size());
+                gerollt = gerollt || qobject_cast<QAbstractScrollArea *>(e->parentWidget());
+            }
+            if (!gerollt && !sicht.contains(ort))
+                aussen << w->objectName() + QStringLiteral(" at ") + QString::fromStdString(Text(ort))
+                              + QStringLiteral(" outside ") + QString::fromStdString(Text(sicht));
+        }
+    }
+    aussen.removeDuplicates();
+    return aussen;
+}
+
+QPoint Mitte(const QWidget *w)
+{
+    return w->mapToGlobal(w->rect().center());
+}
 
 // A dialog the bar of the full-screen layout opens and closes again in a module.
 struct TLeistendialog
@@ -276,6 +391,130 @@ TEST_F(Vollbildrunden, AClosedBoxGivesTheKeyboardBackToTheDialogThatAskedIt)
             << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
     }
     punkte->hide();
+}
+
+// A drag of the graph window by its title bar 1 s and 5 s after F11 ended "Vollbild": the window
+// stays where it was dropped (it used to snap back to the dock until the user clicked inside the
+// program); the end of each round docks it first.
+TEST_F(Vollbildrunden, ADragAfterTheEndOfFullScreenStaysWhereItWasDropped)
+{
+    auto *vollbild = Vollbildknopf();
+    ASSERT_NE(vollbild, nullptr);
+    ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+    const QRect innen = Grafikrechteck();
+    const QPoint versatz(120, 90);
+    for (const int nachMs : {1000, 5000}) {
+        SCOPED_TRACE(nachMs);
+        vollbild->click();
+        ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs));
+        ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs));
+        ASSERT_TRUE(TippeTaste(kF11));
+        QElapsedTimer uhr;
+        uhr.start();
+        ASSERT_TRUE(WarteBis([&] { return Angedockt() && Grafikrechteck() == innen; }, kAntwortMs))
+            << "docked at " << Text(innen) << ", now at " << Text(Grafikrechteck());
+        WarteBis([&] { return uhr.elapsed() >= nachMs; }, nachMs + 1000);
+        ASSERT_TRUE(ZieheFensterAmTitel(std::uint32_t(Graphik->internalWinId()), versatz))
+            << "the window manager did not move the window: at " << Text(Grafikrechteck());
+        EXPECT_FALSE(WarteBis([&] { return Grafikrechteck().topLeft() != innen.topLeft() + versatz; }, 3000))
+            << "dropped at " << Text(innen.translated(versatz)) << ", now at " << Text(Grafikrechteck());
+        // The main window's docking puts it back for the next round.
+        Form1->AlignForm();
+        ASSERT_TRUE(WarteBis([&] { return Angedockt() && Grafikrechteck() == innen; }, kAntwortMs));
+    }
+}
+
+// The two ways a user switches the scale inside "Vollbild": the bar's scale button and the gear
+// menu's item, both clicked through the X server.
+enum class TSkalenweg { Knopf, Zahnrad };
+
+void SchalteSkalaImVollbild(TSkalenweg weg)
+{
+    if (weg == TSkalenweg::Knopf) {
+        ASSERT_TRUE(Graphik->GroesserButton2->isVisible());
+        ASSERT_TRUE(KlickeMaus(Mitte(Graphik->GroesserButton2)));
+        return;
+    }
+    ASSERT_TRUE(Graphik->EinstButtonG->isVisible());
+    // The menu runs its own event loop: the item is clicked from inside it.
+    QMenu *menue = Form1->PopupMenuEinstell;
+    bool geklickt = false;
+    const QMetaObject::Connection zeigen = QObject::connect(menue, &QMenu::aboutToShow, menue, [menue, &geklickt] {
+        QTimer::singleShot(0, menue, [menue, &geklickt] {
+            if (WarteBis([menue] { return menue->isVisible() && menue->windowHandle() && menue->windowHandle()->isExposed(); },
+                         kAntwortMs))
+                geklickt = KlickeMaus(menue->mapToGlobal(menue->actionGeometry(Form1->Anzeige1).center()));
+            if (!geklickt)
+                menue->close();
+        });
+    });
+    const bool gesendet = KlickeMaus(Mitte(Graphik->EinstButtonG));
+    WarteBis([&] { return geklickt; }, kAntwortMs);
+    QObject::disconnect(zeigen);
+    ASSERT_TRUE(gesendet);
+    ASSERT_TRUE(WarteBis([&] { return geklickt && !menue->isVisible(); }, kAntwortMs)) << "the gear menu's item was not clicked";
+}
+
+// Every module, "Vollbild", the scale switched there by the bar's button or the gear menu (125 -> 100 %
+// and 100 -> 125 %), then F11 or the bar's restore button: the bar keeps every control inside the
+// window, and the docked windows take the frames a docked scale switch gives, the drawing and the
+// status bar with its panels the places a fresh start at the new scale gives them. (The end used to
+// dock the graph window at the other scale's size, with the drawing lower and no object panels.)
+TEST_F(Vollbildrunden, AScaleSwitchInFullScreenDocksAsASwitchMadeDocked)
+{
+    for (const bool vonGross : {true, false}) {
+        const bool gross = !vonGross;
+        SCOPED_TRACE(vonGross ? "125 -> 100 %" : "100 -> 125 %");
+        // The frames of a docked switch, from a fresh start.
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));
+        Form1->GroesserButton->click();
+        ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && Angedockt() && Grafikrechteck() == Graphik->geometry(); },
+                             kAntwortMs));
+        Laufe();
+        const TDockrahmen rahmen = GibDockrahmen();
+        // The inside of each module's graph window as a fresh start at the new scale lays it out.
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(gross));
+        std::map<int, TInnenbild> frisch;
+        for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+            Klicke(modul);
+            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+            frisch[modul] = GibInnenbild();
+        }
+        for (int modul = mFunktionen; modul <= mFraktale; ++modul)
+            for (const TSkalenweg weg : {TSkalenweg::Knopf, TSkalenweg::Zahnrad}) {
+                const bool perF11 = (weg == TSkalenweg::Knopf) == vonGross;
+                SCOPED_TRACE(QStringLiteral("module %1, %2, ended by %3")
+                                 .arg(modul)
+                                 .arg(QLatin1String(weg == TSkalenweg::Knopf ? "bar button" : "gear menu"))
+                                 .arg(QLatin1String(perF11 ? "F11" : "the bar's restore button"))
+                                 .toStdString());
+                ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));
+                Klicke(modul);
+                ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+                Vollbildknopf()->click();
+                ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs));
+                ASSERT_NO_FATAL_FAILURE(SchalteSkalaImVollbild(weg));
+                ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && DecktSchirm(); }, kAntwortMs));
+                Laufe();
+                const QStringList aussen = AusserhalbDerLeiste();
+                EXPECT_TRUE(aussen.isEmpty()) << aussen.join(QLatin1Char('\n')).toStdString();
+                if (perF11) {
+                    ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs));
+                    ASSERT_TRUE(TippeTaste(kF11));
+                } else {
+                    QWidget *zurueck = Graphik->CoolBar2->findChild<QWidget *>(QStringLiteral("MaxiB"));
+                    ASSERT_TRUE(zurueck && zurueck->isVisible());
+                    ASSERT_TRUE(KlickeMaus(Mitte(zurueck)));
+                }
+                EXPECT_TRUE(WarteBis([&] { return Angedockt() && GibDockrahmen() == rahmen; }, kAntwortMs))
+                    << "a docked switch gives " << Text(rahmen) << ",\nnow " << Text(GibDockrahmen());
+                Laufe();
+                EXPECT_EQ(GibInnenbild(), frisch[modul])
+                    << "a fresh start: " << Text(frisch[modul]) << ",\nnow " << Text(GibInnenbild());
+                if (HasFailure())
+                    return;
+            }
+    }
 }
 
 } // namespace

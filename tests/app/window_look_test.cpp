@@ -1056,6 +1056,121 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// What a user reaches in the graph window: each shown control with its place and the control a
+// click at its middle meets (the control itself, or the one lying on it).
+struct TErreichbar
+{
+    QRect ort;
+    QString getroffen;
+    QString text() const
+    {
+        return QStringLiteral("%1,%2 %3x%4 -> %5").arg(ort.x()).arg(ort.y()).arg(ort.width()).arg(ort.height()).arg(getroffen);
+    }
+    // The same place up to the pixels the captions' widths of a row round to at the scale, and
+    // the same control met there.
+    bool gleich(const TErreichbar &b) const
+    {
+        const auto nah = [](int x, int y) { return std::abs(x - y) <= 4; };
+        return getroffen == b.getroffen && nah(ort.left(), b.ort.left()) && nah(ort.top(), b.ort.top())
+               && nah(ort.right(), b.ort.right()) && nah(ort.bottom(), b.ort.bottom());
+    }
+};
+
+std::map<QString, TErreichbar> GibErreichbares()
+{
+    const auto name = [](const QWidget *w) {
+        QString pfad;
+        for (; w && w != Graphik; w = w->parentWidget())
+            pfad.prepend(QLatin1Char('/') + w->objectName());
+        return pfad;
+    };
+    std::map<QString, TErreichbar> orte;
+    for (QWidget *w : Graphik->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->size().isEmpty() || w->objectName().isEmpty()
+            || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect ort(w->mapTo(Graphik, QPoint(0, 0)), w->size());
+        const QWidget *getroffen = Graphik->childAt(ort.center());
+        while (getroffen && getroffen->objectName().isEmpty())
+            getroffen = getroffen->parentWidget();
+        orte[name(w)] = {ort, getroffen ? name(getroffen) : QStringLiteral("nothing")};
+    }
+    return orte;
+}
+
+// The differences of two such records, each line naming the control and both states.
+QStringList Unterschiede(const std::map<QString, TErreichbar> &direkt, const std::map<QString, TErreichbar> &gewechselt)
+{
+    QStringList fehler;
+    for (const auto &[name, ort] : direkt) {
+        const auto da = gewechselt.find(name);
+        if (da == gewechselt.end())
+            fehler << name + QStringLiteral(": ") + ort.text() + QStringLiteral(" entered directly, not shown after the switch");
+        else if (!da->second.gleich(ort))
+            fehler << name + QStringLiteral(": ") + ort.text() + QStringLiteral(" entered directly, ") + da->second.text()
+                          + QStringLiteral(" after the switch");
+    }
+    for (const auto &[name, ort] : gewechselt)
+        if (!direkt.count(name))
+            fehler << name + QStringLiteral(": ") + ort.text() + QStringLiteral(" after the switch, not shown entered directly");
+    return fehler;
+}
+
+// "Vollbild" in every module, the scale (100 -> 125 %, 125 -> 100 %) or the language (at 125 %)
+// switched inside it: the controls of the graph window stand where "Vollbild" entered after the
+// same switch puts them, and a click at each one's middle meets the same control.
+TEST_F(Gesamtbild, ThePresentationLayoutAfterASwitchInItEqualsTheOneEnteredAfterTheSwitch)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    ASSERT_NO_FATAL_FAILURE(PruefeBreitbild());
+    const struct
+    {
+        const char *name;
+        bool skala;
+        std::function<void()> hin, zurueck;
+    } wechsel[] = {
+        {"100 -> 125 %", true, [] { Vergroessere(true, kArbeit, 96); }, [] { Vergroessere(false, kArbeit, 96); }},
+        {"125 -> 100 %", true, [] { Vergroessere(false, kArbeit, 96); }, [] { Vergroessere(true, kArbeit, 96); }},
+        {"German -> English at 125 %", false, [] { WaehleProgrammsprache(1); }, [] { WaehleProgrammsprache(0); }},
+    };
+    QStringList fehler;
+    for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+        Form1->TabSet1->setCurrentIndex(modul);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+        QCoreApplication::processEvents();
+        for (const auto &w : wechsel) {
+            // The fractal panel places itself by the controls at its right edge, wherever a
+            // scale switch left them: its place after a switch in full screen is still open.
+            if (w.skala && modul == mFraktale)
+                continue;
+            if (!w.skala || QLatin1String(w.name) == QLatin1String("125 -> 100 %"))
+                Vergroessere(true, kArbeit, 96);
+            const QString wo = QStringLiteral("module %1, %2").arg(modul).arg(QLatin1String(w.name));
+            vollbild->click();
+            QCoreApplication::processEvents();
+            w.hin();
+            QCoreApplication::processEvents();
+            const std::map<QString, TErreichbar> gewechselt = GibErreichbares();
+            BeendeVollbild(nullptr);
+            QCoreApplication::processEvents();
+            w.zurueck();
+            w.hin();
+            vollbild->click();
+            QCoreApplication::processEvents();
+            const std::map<QString, TErreichbar> direkt = GibErreichbares();
+            BeendeVollbild(nullptr);
+            QCoreApplication::processEvents();
+            w.zurueck();
+            for (const QString &f : Unterschiede(direkt, gewechselt))
+                fehler << wo + QStringLiteral(": ") + f;
+        }
+        Vergroessere(false, kArbeit, 96);
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 // In "Vollbild" of every module, opening and closing the graph window's file menu leaves its
 // tool buttons as the module table shows them (a '.' keeps what the module showed).
 TEST_F(Gesamtbild, ThePresentationFileMenuKeepsTheModulesToolButtons)

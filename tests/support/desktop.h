@@ -44,9 +44,17 @@ bool KlickeMaus(const QPoint &punkt);
 // Drags with the left button through the X server, as a hand on the mouse does: the pointer
 // goes to `von`, the button goes down, the pointer moves to `nach` in steps (a window manager
 // starts a move only after the pointer has gone some pixels) and the button comes up there.
-// A drag on a window's title bar moves the window by `nach - von`. False when the server
-// refuses it.
-bool ZieheMaus(const QPoint &von, const QPoint &nach);
+// `nachSchritt`, when given, runs after each step with the distance gone so far (to wait for the
+// window manager to follow). A drag on a window's title bar moves the window by `nach - von`.
+// False when the server refuses it.
+bool ZieheMaus(const QPoint &von, const QPoint &nach,
+               const std::function<void(const QPoint &)> &nachSchritt = {});
+
+// Drags the top-level X window `fenster` by its title bar through the X server, as a user does
+// with the mouse: press on the middle of the title bar the window manager drew, move by
+// `versatz` in steps (each waits, bounded, for the window manager to carry the window along),
+// release. True when the window system shows the window moved by `versatz` afterwards.
+bool ZieheFensterAmTitel(std::uint32_t fenster, const QPoint &versatz);
 
 // Turns the event loop until `bedingung` holds, at most `grenzeMs` milliseconds: every wait on
 // the window manager is bounded, so a window that never comes fails a case and never hangs it.

@@ -241,16 +241,35 @@ bool KlickeMaus(const QPoint &punkt)
            && Eingabe(c, XCB_BUTTON_RELEASE, 1);
 }
 
-bool ZieheMaus(const QPoint &von, const QPoint &nach)
+bool ZieheMaus(const QPoint &von, const QPoint &nach, const std::function<void(const QPoint &)> &nachSchritt)
 {
     xcb_connection_t *c = Verbindung();
     if (!c || !Eingabe(c, XCB_MOTION_NOTIFY, 0, von) || !Eingabe(c, XCB_BUTTON_PRESS, 1))
         return false;
     constexpr int kSchritte = 12;
-    for (int i = 1; i <= kSchritte; ++i)
-        if (!Eingabe(c, XCB_MOTION_NOTIFY, 0, von + (nach - von) * i / kSchritte))
-            return false;
-    return Eingabe(c, XCB_BUTTON_RELEASE, 1);
+    bool bewegt = true;
+    for (int i = 1; i <= kSchritte && bewegt; ++i) {
+        const QPoint schritt = (nach - von) * i / kSchritte;
+        bewegt = Eingabe(c, XCB_MOTION_NOTIFY, 0, von + schritt);
+        if (bewegt && nachSchritt)
+            nachSchritt(schritt);
+    }
+    // The button comes up also after a refused step, so no drag is left hanging.
+    return Eingabe(c, XCB_BUTTON_RELEASE, 1) && bewegt;
+}
+
+bool ZieheFensterAmTitel(std::uint32_t fenster, const QPoint &versatz)
+{
+    const QRect innen = GibFensterrechteck(fenster), rahmen = GibRahmenrechteckBeimVerwalter(fenster);
+    if (innen.isEmpty() || rahmen.isEmpty() || rahmen.top() >= innen.top())
+        return false;
+    const QPoint griff(innen.center().x(), (rahmen.top() + innen.top()) / 2);
+    const auto folgt = [fenster, innen](const QPoint &schritt) {
+        return GibFensterrechteck(fenster).topLeft() == innen.topLeft() + schritt;
+    };
+    // The window manager starts the move past its drag threshold, then carries the window.
+    const bool gezogen = ZieheMaus(griff, griff + versatz, [&](const QPoint &schritt) { WarteBis([&] { return folgt(schritt); }, 2000); });
+    return gezogen && WarteBis([&] { return folgt(versatz); }, 5000);
 }
 
 int main(int argc, char **argv)

@@ -557,7 +557,8 @@ TEST_F(Skalierung, ScaleSwitchDuringThePresentationLeavesTheDockedLayoutIntact)
     EXPECT_LE(Graphik->PaintBox1->geometry().bottom(), Graphik->StatusBar1->y());
     EXPECT_EQ(Graphik->TabSet1->geometry().bottom() + 1, Graphik->StatusBar1->y());
     BeendePraesentation();
-    EXPECT_EQ(Graphik->width(), int(std::lround(weite * 1.24)));
+    // The docked width a switch made docked gives on a work area 1300 pixels wide.
+    EXPECT_EQ(Graphik->width(), 756);
     Vergroessere(false, arbeit, 96);
     const QRect nachher = Graphik->Troupbox1->geometry();
     EXPECT_LE(std::abs(nachher.x() - vorher.x()), 1);

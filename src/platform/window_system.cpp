@@ -1,0 +1,94 @@
+#include "platform/window_system.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+template <typename T>
+using XAntwort = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_connection_t *XVerbindung()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t XAtom(xcb_connection_t *c, const char *name)
+{
+    const XAntwort<xcb_intern_atom_reply_t> antwort(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The values of the window's property `name` of 32-bit items.
+std::vector<std::uint32_t> XEigenschaft(xcb_connection_t *c, xcb_window_t fenster, const char *name, xcb_atom_t art)
+{
+    const XAntwort<xcb_get_property_reply_t> antwort(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fenster, XAtom(c, name), art, 0, 64), nullptr), &std::free);
+    if (!antwort || antwort->format != 32)
+        return {};
+    const auto *werte = static_cast<const std::uint32_t *>(xcb_get_property_value(antwort.get()));
+    return {werte, werte + xcb_get_property_value_length(antwort.get()) / 4};
+}
+
+// The X window of a top-level widget that has one.
+xcb_window_t XFenster(const QWidget *fenster)
+{
+    return fenster && fenster->isWindow() && fenster->testAttribute(Qt::WA_WState_Created)
+               ? xcb_window_t(fenster->internalWinId())
+               : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+} // namespace
+
+std::optional<TSystemfenster> FrageFensterBeimSystem(const QWidget *fenster)
+{
+    xcb_connection_t *c = XVerbindung();
+    const xcb_window_t x = XFenster(fenster);
+    if (!c || x == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const XAntwort<xcb_get_geometry_reply_t> geometrie(xcb_get_geometry_reply(c, xcb_get_geometry(c, x), nullptr),
+                                                       &std::free);
+    const XAntwort<xcb_translate_coordinates_reply_t> ort(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, x, wurzel, 0, 0), nullptr), &std::free);
+    if (!geometrie || !ort)
+        return std::nullopt;
+    TSystemfenster antwort{QRect(ort->dst_x, ort->dst_y, geometrie->width, geometrie->height), {}, false};
+    const std::vector<std::uint32_t> rand = XEigenschaft(c, x, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (rand.size() >= 4)
+        antwort.rahmen = QMargins(int(rand[0]), int(rand[2]), int(rand[1]), int(rand[3]));
+    const xcb_atom_t gross[] = {XAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), XAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                XAtom(c, "_NET_WM_STATE_FULLSCREEN")};
+    for (std::uint32_t zustand : XEigenschaft(c, x, "_NET_WM_STATE", XCB_ATOM_ATOM))
+        for (xcb_atom_t g : gross)
+            antwort.maximiert = antwort.maximiert || (g != XCB_ATOM_NONE && zustand == g);
+    return antwort;
+}
+
+bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen)
+{
+    xcb_connection_t *c = XVerbindung();
+    const xcb_window_t x = XFenster(fenster);
+    if (!c || x == XCB_WINDOW_NONE || innen.isEmpty())
+        return false;
+    // The window's gravity (Qt gives a window placed by its inside a static one) makes the
+    // window manager read the place as the inside's.
+    const std::uint32_t werte[] = {std::uint32_t(innen.x()), std::uint32_t(innen.y()), std::uint32_t(innen.width()),
+                                   std::uint32_t(innen.height())};
+    xcb_configure_window(c, x,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         werte);
+    xcb_flush(c);
+    return true;
+}

@@ -1,0 +1,27 @@
+// A top-level window as the window system has it, asked of the X server itself. Qt's geometry of
+// a window is the one it asked for last: a window manager that answered otherwise (it kept the
+// size of a state it still applied) leaves Qt with a rectangle the screen does not show.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+#include <optional>
+
+class QWidget;
+
+struct TSystemfenster
+{
+    QRect innen;      // the window's inside, in root coordinates
+    QMargins rahmen;  // the frame the window manager drew round it (_NET_FRAME_EXTENTS)
+    bool maximiert;   // the window manager keeps it maximised or full screen (_NET_WM_STATE)
+};
+
+// The window as the X server reports it now; none without an X server (another platform) or
+// before the window is made.
+std::optional<TSystemfenster> FrageFensterBeimSystem(const QWidget *fenster);
+
+// Asks the window system for the inside `innen` (root coordinates) of the shown top-level
+// window, also where Qt believes the window has it already (Qt then asks nothing). False without
+// an X server.
+bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen);
