@@ -120,7 +120,10 @@ public:
             // A frame drawn other than guessed shifts the window by no more than its own width.
             const bool vomRahmen = std::abs(ab.x()) <= rahmen.left() + rahmen.right()
                                    && std::abs(ab.y()) <= rahmen.top() + rahmen.bottom();
-            if (rahmen != rahmen_ && vomRahmen) {
+            // A window manager that maps a window again may still nudge it by a pixel or two;
+            // a drag by the user goes past the window manager's drag threshold first.
+            const bool angestossen = ab.manhattanLength() <= kAnstossPx;
+            if ((rahmen != rahmen_ && vomRahmen) || (angestossen && !mittig)) {
                 rahmen_ = rahmen;
                 if (!mittig)
                     SetzeRahmenmitte(fenster, flaeche_);
@@ -133,10 +136,15 @@ public:
 
 private:
     static constexpr int kFristMs = 1500;
+    // Smaller than any window manager's drag threshold (openbox: 8 px).
+    static constexpr int kAnstossPx = 3;
 
     void Ende()
     {
         parent()->removeEventFilter(this);
+        // Unnamed at once: the window shown again before the deletion has come gets a watch of
+        // its own.
+        setObjectName(QString());
         deleteLater();
     }
 

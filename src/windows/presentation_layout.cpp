@@ -651,6 +651,10 @@ void GibPlatzFuerBeschriftung(QToolButton *knopf)
     const bool gross = IstSkaliert(knopf->window());
     const int noetig = EntwurfsLaenge(GibEigeneBeschriftungsbreite(knopf) + 2, gross) + 1;
     SetzeEntwurfsbreite(knopf, std::max(knopf->property(kBreite).toInt(), noetig));
+    // The scaled width from the design width alone: scaled by its edges it would differ by a
+    // pixel with the place the button stands at, so a second layout of the bar (after a language
+    // switch) would not give the first one again.
+    VerschiebeMitEntwurfsgroesse(knopf, knopf->pos());
     PasseSchriftAn(knopf);
 }
 } // namespace
