@@ -77,8 +77,13 @@ protected:
         return fenster;
     }
 
-    // A window of the program has the keyboard, so a key typed goes to it.
-    static bool HatTastatur() { return QApplication::activeWindow() != nullptr; }
+    // A shown window of the program has the keyboard, as the X server says, so a key typed goes
+    // to it (Qt may still name a window active that the window manager is taking it from).
+    static bool HatTastatur()
+    {
+        QWidget *aktiv = QApplication::activeWindow();
+        return aktiv && aktiv->isVisible() && GibTastaturfenster() == std::uint32_t(aktiv->winId());
+    }
 
     // The program started afresh at 125 % (gross) or 100 %, as the stored settings choose it
     // (the others as a first start has them, so it starts in "Funktionen" each time).

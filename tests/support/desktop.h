@@ -28,6 +28,9 @@ QRect GibRahmenrechteckBeimVerwalter(std::uint32_t fenster);
 // 0 when none does.
 std::uint32_t GibFensterBei(const QPoint &punkt);
 
+// The X window that has the keyboard now (the server's input focus); 0 when none.
+std::uint32_t GibTastaturfenster();
+
 // Presses and releases the key of the X keysym `zeichen` (for example 'q' or 0xffc8 for F11)
 // through the X server, as a keyboard does: the window the window manager gave the keyboard
 // gets it. False when the server has no key for it or no test extension.

@@ -185,6 +185,16 @@ std::uint32_t GibFensterBei(const QPoint &punkt)
     return 0;
 }
 
+std::uint32_t GibTastaturfenster()
+{
+    xcb_connection_t *c = Verbindung();
+    if (!c)
+        return 0;
+    const auto antwort = std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)>(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    return antwort ? antwort->focus : 0;
+}
+
 namespace {
 
 // The key code of the keysym in the server's keyboard map (without modifiers); 0 when none.
