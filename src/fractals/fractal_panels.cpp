@@ -36,6 +36,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/presentation_layout.h"
 #include "windows/tool_numbers.h"
 
 #include <QAction>
@@ -1064,15 +1065,12 @@ void PasseFraktalpraesentationAn()
             w->setVisible(gruppe.sichtbar);
     const bool zeigen = g.isMaximized() && Form1->TabSet1->currentIndex() == mFraktale;
     if (zeigen) {
-        // Left of the button that ends the presentation, by the width of the panel's own
-        // controls: the layout widens the panel to the window's right edge, and a place taken
-        // from that width moved the panel further left at every placing, onto the group of
-        // size and rotation.
-        int breite = 0;
-        for (QWidget *w : g.PanelG8->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            if (w != g.TabControl2 && !w->isHidden())
-                breite = std::max(breite, w->geometry().right() + 1);
-        g.PanelG8->move(std::max(g.width() - breite - 180, g.Troupbox7->x() + 160), g.Troupbox7->y());
+        // Beside the group of size and rotation by the design gap, moved on by the offset the
+        // presentation gives the module's input tabs (the layout widens the panel to the window's
+        // right edge). Nothing of an earlier placing counts: neither the panel's width nor where
+        // a scale switch left its controls, so a switch or a visit to another module places it
+        // as entering full screen does.
+        g.PanelG8->move(g.Troupbox7->x() + 160 + GibSeitenversatz(g), g.Troupbox7->y());
         g.PanelG8->raise();
         g.Troupbox7->resize(g.PanelG8->x() - g.Troupbox7->x() - 4, g.Troupbox7->height());
     }

@@ -715,6 +715,11 @@ void NimmPraesentationsversatzZurueck()
         VerschiebeLeisten(*Graphik, false);
 }
 
+int GibSeitenversatz(const TGraphik &g)
+{
+    return g.property(kSeitenversatz).toInt();
+}
+
 void PassePraesentationAnSkalierungAn(int dockbreite)
 {
     if (!Graphik)

@@ -63,6 +63,10 @@ void NimmPraesentationsversatzZurueck();
 // the presentation at that scale lays them out; `dockbreite` is the docked window's width then.
 void PassePraesentationAnSkalierungAn(int dockbreite);
 
+// How far the presentation moves the copies of the module's input tabs right of their docked
+// place, beyond the offset of the toolbar rows (0 while docked).
+int GibSeitenversatz(const TGraphik &g);
+
 // Where the unit dialogs open: below the graph window's first toolbar row, right of its scale
 // slider (x) and right of the x dialog (y).
 QPoint GibEinheitXPlatz(const TGraphik &g);

@@ -1141,10 +1141,6 @@ TEST_F(Gesamtbild, ThePresentationLayoutAfterASwitchInItEqualsTheOneEnteredAfter
         Form1->TabSet1MouseUp(Form1->TabSet1);
         QCoreApplication::processEvents();
         for (const auto &w : wechsel) {
-            // The fractal panel places itself by the controls at its right edge, wherever a
-            // scale switch left them: its place after a switch in full screen is still open.
-            if (w.skala && modul == mFraktale)
-                continue;
             if (!w.skala || QLatin1String(w.name) == QLatin1String("125 -> 100 %"))
                 Vergroessere(true, kArbeit, 96);
             const QString wo = QStringLiteral("module %1, %2").arg(modul).arg(QLatin1String(w.name));
