@@ -83,6 +83,16 @@ protected:
         return knoepfe;
     }
 
+    // What a press opened goes, a box that runs its own loop as well; the program's windows
+    // stay as they were.
+    static void Raeume(const std::set<QWidget *> &anfang, QWidget *dialog)
+    {
+        for (QWidget *w : GezeigteFenster())
+            if (!anfang.count(w) && w != dialog)
+                w->hide();
+        Laufe();
+    }
+
     // Shows the dialog as the active window, the modal ones without their own event loop.
     bool Zeige(QWidget *dialog)
     {
@@ -117,8 +127,13 @@ TEST_F(Eingabetaste, ReturnOnAFocusedButtonOfAnyDialogPressesThatButton)
             if (!k || !dialog)
                 break;
             if (!dialog->isActiveWindow() && !Zeige(dialog)) {
-                ADD_FAILURE() << "the dialog does not become active again";
-                break;
+                // On a loaded machine what the last press opened may come only now: it goes,
+                // and the dialog is asked once more.
+                Raeume(anfang, dialog);
+                if (!Zeige(dialog)) {
+                    ADD_FAILURE() << "the dialog does not become active again";
+                    break;
+                }
             }
             if (!k->isVisible() || !k->isEnabled())
                 continue;
@@ -138,10 +153,7 @@ TEST_F(Eingabetaste, ReturnOnAFocusedButtonOfAnyDialogPressesThatButton)
                 ADD_FAILURE() << name << ": Return pressed "
                               << (zeuge.gedrueckt.front() ? zeuge.gedrueckt.front()->objectName().toStdString() : "a button now gone")
                               << " first";
-            // What the press opened goes; the program's windows stay as they were.
-            for (QWidget *w : GezeigteFenster())
-                if (!anfang.count(w) && w != dialog)
-                    w->hide();
+            Raeume(anfang, dialog);
             if (Praesentationsmodus)
                 BeendeVollbild(nullptr);
             ASSERT_TRUE(Form1 && Form1->isVisible()) << name << " ended the program";
