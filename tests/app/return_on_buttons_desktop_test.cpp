@@ -139,7 +139,11 @@ TEST_F(Eingabetaste, ReturnOnAFocusedButtonOfAnyDialogPressesThatButton)
                 continue;
             const std::string name = k->objectName().toStdString() + " \"" + k->text().toStdString() + '"';
             k->setFocus(Qt::TabFocusReason);
-            if (!WarteBis([&] { return !k || k->hasFocus(); }, kAntwortMs) || !k)
+            // The X server, not only Qt, must give the dialog the keyboard before the key is
+            // typed: on a loaded machine the window manager's answer comes late.
+            if (!WarteBis([&] { return !k || !dialog || (k->hasFocus() && GibTastaturfenster() == std::uint32_t(dialog->winId())); },
+                          kAntwortMs)
+                || !k || !dialog)
                 continue;
             zeuge.gedrueckt.clear();
             zeuge.angekommen = false;
