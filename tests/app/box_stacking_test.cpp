@@ -488,9 +488,8 @@ TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
         // The user sees the question where the program put it, then drags it.
         vorher = RahmenBei(box, QPoint(800, 500));
         WarteBis([&box] { return !box || box->frameGeometry() != box->geometry(); });
-        // The title bar: above the inside, below the frame's top edge.
-        const QPoint griff(vorher.center().x(), (vorher.top() + GibFensterrechteck(x).top()) / 2);
-        gezogenOk = ZieheMaus(griff, griff + weg);
+        // By the title bar, each step waiting (bounded) for the window manager to carry it.
+        gezogenOk = ZieheFensterAmTitel(x, weg);
         const QRect ziel = vorher.translated(weg);
         WarteBis([&] {
             gezogen = GibRahmenrechteckBeimVerwalter(x);
