@@ -124,12 +124,20 @@ protected:
     }
 
     // The texts of `nachher` that differ from `vorher`, for a message; empty when none does.
+    // Texts are matched by their control's name: a control built in between (a panel made on
+    // its first use) changes no text the user saw.
     static std::string Geaendert(const QStringList &vorher, const QStringList &nachher)
     {
+        const auto name = [](const QString &eintrag) { return eintrag.section(QLatin1Char('='), 0, 0); };
+        QHash<QString, QString> alt;
+        for (const QString &eintrag : vorher)
+            alt.insert(name(eintrag), eintrag);
         QStringList anders;
-        for (qsizetype i = 0; i < nachher.size(); ++i)
-            if (i >= vorher.size() || vorher[i] != nachher[i])
-                anders << (i < vorher.size() ? vorher[i] : QString()) + QStringLiteral(" -> ") + nachher[i];
+        for (const QString &eintrag : nachher) {
+            const auto it = alt.constFind(name(eintrag));
+            if (it != alt.constEnd() && *it != eintrag)
+                anders << *it + QStringLiteral(" -> ") + eintrag;
+        }
         return anders.join(QStringLiteral(", ")).toStdString();
     }
 
