@@ -66,7 +66,7 @@ protected:
         Programmstarttest::SetUp();
         // Help pages and handed-over files open nothing.
         for (const char *schema : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(schema), &adressen, "oeffne");
+            QDesktopServices::setUrlHandler(QLatin1String(schema), GibStillenAdressempfaenger(), "oeffne");
         waechter.setInterval(30);
         QObject::connect(&waechter, &QTimer::timeout, [this] { SchliesseBoxen(); });
         waechter.start();
@@ -206,7 +206,6 @@ protected:
         inBox = false;
     }
 
-    QObject adressen;
     QTimer waechter;
     bool inBox = false, pruefeBoxen = true;
     // A modal window the test shows itself, which the watcher leaves open.

@@ -32,12 +32,17 @@ public:
     std::set<QAbstractButton *> beobachtet;
     std::vector<QPointer<QAbstractButton>> gedrueckt;
     bool angekommen = false;
+    // The control the key was given to.
+    QPointer<QWidget> empfaenger;
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyPress && e->spontaneous() && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return)
+        if (e->type() == QEvent::KeyPress && e->spontaneous() && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return
+            && o->isWidgetType() && !angekommen) {
             angekommen = true;
+            empfaenger = static_cast<QWidget *>(o);
+        }
         return false;
     }
 };
@@ -138,25 +143,49 @@ TEST_F(Eingabetaste, ReturnOnAFocusedButtonOfAnyDialogPressesThatButton)
             if (!k->isVisible() || !k->isEnabled())
                 continue;
             const std::string name = k->objectName().toStdString() + " \"" + k->text().toStdString() + '"';
-            k->setFocus(Qt::TabFocusReason);
-            // The X server, not only Qt, must give the dialog the keyboard before the key is
-            // typed: on a loaded machine the window manager's answer comes late.
-            if (!WarteBis([&] { return !k || !dialog || (k->hasFocus() && GibTastaturfenster() == std::uint32_t(dialog->winId())); },
-                          kAntwortMs)
-                || !k || !dialog)
+            // A window that the last press opened and that is gone again may still get the
+            // keyboard from a slow window manager after the dialog had it: a key that lands
+            // there is typed once more (what Return did there is that window's own button).
+            bool gegeben = false, ohneFokus = false;
+            for (int versuch = 0; versuch < 3 && !gegeben && k && dialog; ++versuch) {
+                if (versuch > 0) {
+                    Raeume(anfang, dialog);
+                    if (!Zeige(dialog)) {
+                        ADD_FAILURE() << "the dialog does not become active again";
+                        break;
+                    }
+                }
+                k->setFocus(Qt::TabFocusReason);
+                // The X server, not only Qt, must give the dialog the keyboard before the key is
+                // typed: on a loaded machine the window manager's answer comes late.
+                if (!WarteBis([&] { return !k || !dialog || (k->hasFocus() && GibTastaturfenster() == std::uint32_t(dialog->winId())); },
+                              kAntwortMs)
+                    || !k || !dialog) {
+                    ohneFokus = true;
+                    break;
+                }
+                zeuge.gedrueckt.clear();
+                zeuge.angekommen = false;
+                zeuge.empfaenger = nullptr;
+                ASSERT_TRUE(TippeTaste(kTasteReturn));
+                EXPECT_TRUE(WarteBis([&] { return zeuge.angekommen; }, kAntwortMs)) << name << ": Return never arrived";
+                Laufe();
+                gegeben = !zeuge.angekommen || !zeuge.empfaenger || zeuge.empfaenger->window() == dialog;
+            }
+            if (ohneFokus)
                 continue;
-            zeuge.gedrueckt.clear();
-            zeuge.angekommen = false;
-            ASSERT_TRUE(TippeTaste(kTasteReturn));
-            EXPECT_TRUE(WarteBis([&] { return zeuge.angekommen; }, kAntwortMs)) << name << ": Return never arrived";
-            Laufe();
-            ++gepruefte;
-            if (zeuge.gedrueckt.empty())
-                ADD_FAILURE() << name << ": Return pressed no button";
-            else if (zeuge.gedrueckt.front() != k)
-                ADD_FAILURE() << name << ": Return pressed "
-                              << (zeuge.gedrueckt.front() ? zeuge.gedrueckt.front()->objectName().toStdString() : "a button now gone")
-                              << " first";
+            if (!gegeben) {
+                ADD_FAILURE() << name << ": the keyboard went on to "
+                              << Name(zeuge.empfaenger ? zeuge.empfaenger->window() : nullptr).toStdString();
+            } else if (zeuge.angekommen) {
+                ++gepruefte;
+                if (zeuge.gedrueckt.empty())
+                    ADD_FAILURE() << name << ": Return pressed no button";
+                else if (zeuge.gedrueckt.front() != k)
+                    ADD_FAILURE() << name << ": Return pressed "
+                                  << (zeuge.gedrueckt.front() ? zeuge.gedrueckt.front()->objectName().toStdString() : "a button now gone")
+                                  << " first (the key went to " << Name(zeuge.empfaenger).toStdString() << ')';
+            }
             Raeume(anfang, dialog);
             if (Praesentationsmodus)
                 BeendeVollbild(nullptr);

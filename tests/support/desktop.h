@@ -3,6 +3,7 @@
 // the window manager's, which the offscreen platform has not.
 #pragma once
 
+#include <QObject>
 #include <QRect>
 #include <QString>
 
@@ -62,3 +63,7 @@ bool ZieheFensterAmTitel(std::uint32_t fenster, const QPoint &versatz);
 // Turns the event loop until `bedingung` holds, at most `grenzeMs` milliseconds: every wait on
 // the window manager is bounded, so a window that never comes fails a case and never hangs it.
 bool WarteBis(const std::function<bool()> &bedingung, int grenzeMs = 5000);
+
+// A receiver for QDesktopServices::setUrlHandler (method "oeffne") that opens nothing: help
+// pages and handed-over files stay shut while a test presses every button.
+QObject *GibStillenAdressempfaenger();

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -282,6 +283,23 @@ bool ZieheFensterAmTitel(std::uint32_t fenster, const QPoint &versatz)
     return gezogen && WarteBis([&] { return folgt(versatz); }, 5000);
 }
 
+namespace {
+
+class TStillerAdressempfaenger : public QObject
+{
+    Q_OBJECT
+public slots:
+    void oeffne(const QUrl &) {}
+};
+
+} // namespace
+
+QObject *GibStillenAdressempfaenger()
+{
+    static TStillerAdressempfaenger empfaenger;
+    return &empfaenger;
+}
+
 int main(int argc, char **argv)
 {
     QProcess server, verwalter;
@@ -299,3 +317,5 @@ int main(int argc, char **argv)
     Beende(server);
     return ergebnis;
 }
+
+#include "desktop_test_main.moc"
