@@ -1,4 +1,5 @@
 #include "export/value_table_export.h"
+#include "shell/small_dialog.h"
 
 #include "platform/control_lookup.h"
 #include "export/value_table_window.h"
@@ -227,6 +228,7 @@ bool SendeTabelle(const TTabellenzellen &zellen, TExportziel ziel)
 
 TTippsDlg::TTippsDlg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
+    OeffneMittig(this);
     TippsDlg = this;
     setObjectName(QStringLiteral("TippsDlg"));
     setWindowTitle(QStringLiteral("Hilfe: Kopieren"));

@@ -1,6 +1,7 @@
 // The function overview: building its nine rows and the handlers that pass every edit on to
 // the main window's function panel.
 #include "functions/overview_dialog.h"
+#include "shell/small_dialog.h"
 #include "platform/focus_rules.h"
 
 #include "platform/control_kit.h"
@@ -251,6 +252,7 @@ QIcon GibZusatzfarbfeld(TColor farbe)
 
 TUebersicht_Dlg::TUebersicht_Dlg(QWidget *parent) : QDialog(parent)
 {
+    OeffneMittig(this);
     Uebersicht_Dlg = this;
     setObjectName(QStringLiteral("Uebersicht_Dlg"));
     setWindowTitle(QStringLiteral("Übersicht"));

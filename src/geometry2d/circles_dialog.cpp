@@ -1,4 +1,5 @@
 #include "geometry2d/circles_dialog.h"
+#include "shell/small_dialog.h"
 #include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
@@ -57,6 +58,7 @@ std::optional<int> FuelloptionItem(const QString &radius)
 
 TKreise2dlg::TKreise2dlg(QWidget *parent) : QDialog(parent)
 {
+    OeffneMittig(this);
     Kreise2dlg = this;
     setObjectName(QStringLiteral("Kreise2dlg"));
     setWindowTitle(QStringLiteral("Kreise und E."));

@@ -1,4 +1,5 @@
 #include "geometry2d/points_dialog.h"
+#include "shell/small_dialog.h"
 #include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
@@ -132,6 +133,7 @@ void SetzePunktZurueck(int k)
 
 TPunkteDlg::TPunkteDlg(QWidget *parent) : QDialog(parent)
 {
+    OeffneMittig(this);
     PunkteDlg = this;
     setObjectName(QStringLiteral("PunkteDlg"));
     setWindowTitle(QStringLiteral("Punkte"));

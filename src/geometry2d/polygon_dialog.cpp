@@ -1,4 +1,5 @@
 #include "geometry2d/polygon_dialog.h"
+#include "shell/small_dialog.h"
 #include "geometry2d/angle_dialog.h"
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
@@ -135,6 +136,7 @@ void SetzeSchriftart(QWidget *w, const TSchrift &s)
 
 TVieleckDlg::TVieleckDlg(QWidget *parent, int basis, const char *name) : QDialog(parent), c(basis)
 {
+    OeffneMittig(this);
     setObjectName(QLatin1String(name));
     if (basis == 29)
         VieleckDlg = this;

@@ -1,4 +1,5 @@
 #include "geometry2d/two_point_dialogs.h"
+#include "shell/small_dialog.h"
 
 #include "geometry2d/tool_selector.h"
 
@@ -99,6 +100,7 @@ TGeraden2Dlg *GibZweipunktDialog(int c)
 
 TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gruppe)
 {
+    OeffneMittig(this);
     Instanz(c) = this;
     setObjectName(QLatin1String(kGruppen[c].name));
     const char *titel[] = {"Strecken", "Geraden", "Halbgeraden", "Vektoren"};

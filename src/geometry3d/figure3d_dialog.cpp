@@ -154,6 +154,7 @@ TGeraden3DDlg *GibFigurendialog3D(int c)
 
 TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(gruppe)
 {
+    OeffneMittig(this);
     Instanz(c) = this;
     setObjectName(QLatin1String(kGruppen[c].name));
     // The form captions until the labelling names the group.
@@ -1096,9 +1097,6 @@ bool TGeraden3DDlg::FormShortCut(int taste)
 void TGeraden3DDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Every opening centres the dialog on the screen by its frame, the first as the next.
-    if (!event->spontaneous())
-        ZentriereAufBildschirm(this);
     // The tools come with the graph window's construction tools.
     SpeedInter->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
     zeige(tsIndex);

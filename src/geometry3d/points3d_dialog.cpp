@@ -1,4 +1,5 @@
 #include "geometry3d/points3d_dialog.h"
+#include "shell/small_dialog.h"
 
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
@@ -137,6 +138,7 @@ int ErzeugeOrtsvektor3D(int n)
 
 TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
 {
+    OeffneMittig(this);
     Punkte3DDlg = this;
     setObjectName(QStringLiteral("Punkte3DDlg"));
     setWindowTitle(QStringLiteral("Punkte 3D"));

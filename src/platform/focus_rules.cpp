@@ -1,5 +1,7 @@
 #include "platform/focus_rules.h"
 
+#include "platform/window_frame.h"
+
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
@@ -65,15 +67,8 @@ QWidget *GibRuhefokus(const QWidget *fenster)
 // that declines to be activated.
 bool NimmtTastatur(const QWidget *w)
 {
-    switch (w->windowType()) {
-    case Qt::Popup:
-    case Qt::ToolTip:
-    case Qt::SplashScreen:
-    case Qt::Desktop:
+    if (!IstEigenstaendigesFenster(w))
         return false;
-    default:
-        break;
-    }
     // The main windows (those with a quiet control) are not opened by a button: a layout that
     // shows them again (full screen ended) leaves the keys where they are.
     if (GibRuhefokus(w))

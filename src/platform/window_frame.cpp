@@ -1,6 +1,8 @@
 #include "platform/window_frame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -97,7 +99,9 @@ public:
     {
         setObjectName(QStringLiteral("ZentriereGerahmt"));
         fenster->installEventFilter(this);
-        QTimer::singleShot(kFristMs, this, [this] { Ende(); });
+        // The short time runs from the window manager's frame: on a loaded machine the frame
+        // may come seconds after the show.
+        QTimer::singleShot(kLaengsteFristMs, this, [this] { Ende(); });
     }
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
@@ -113,6 +117,10 @@ public:
             const QRect aussen = fenster->frameGeometry(), innen = fenster->geometry();
             if (aussen == innen)
                 return false; // not framed yet
+            if (!gerahmt) {
+                gerahmt = true;
+                QTimer::singleShot(kFristMs, this, [this] { Ende(); });
+            }
             const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(),
                                   aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
             const QPoint ab = aussen.center() - flaeche_.center();
@@ -136,6 +144,7 @@ public:
 
 private:
     static constexpr int kFristMs = 1500;
+    static constexpr int kLaengsteFristMs = 10000;
     // Smaller than any window manager's drag threshold (openbox: 8 px).
     static constexpr int kAnstossPx = 3;
 
@@ -151,6 +160,7 @@ private:
     QRect flaeche_;
     // The frame the window had at the last look; none before the window manager framed it.
     QMargins rahmen_;
+    bool gerahmt = false;
 };
 
 } // namespace
@@ -163,4 +173,85 @@ void ZentriereRahmen(QWidget *fenster, const QRect &flaeche)
     const bool rahmen = !Rahmenersatz() && !GibFensterrahmen(fenster).isNull();
     if (rahmen && !fenster->findChild<QObject *>(QStringLiteral("ZentriereGerahmt"), Qt::FindDirectChildrenOnly))
         new TZentriereGerahmt(fenster, flaeche);
+}
+
+bool IstEigenstaendigesFenster(const QWidget *fenster)
+{
+    switch (fenster->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+        return false;
+    default:
+        return true;
+    }
+}
+
+namespace {
+
+// The window's inside when it was hidden, on the screen.
+constexpr char kPlatz[] = "schulmathe_platz_beim_verbergen";
+
+bool HatEigenenPlatz(const QWidget *w)
+{
+    return IstEigenstaendigesFenster(w)
+           && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+class TFensterplatzregel : public QObject
+{
+public:
+    explicit TFensterplatzregel(QObject *eltern) : QObject(eltern) { qApp->installEventFilter(this); }
+    ~TFensterplatzregel() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        const QEvent::Type typ = ereignis->type();
+        if ((typ != QEvent::Hide && typ != QEvent::Show && typ != QEvent::Move) || !ziel->isWidgetType()
+            || ereignis->spontaneous())
+            return false;
+        auto *fenster = static_cast<QWidget *>(ziel);
+        if (!fenster->isWindow())
+            return false;
+        switch (typ) {
+        case QEvent::Hide:
+            // Only a window the window manager had framed: its inside is where the user saw it.
+            if (HatEigenenPlatz(fenster) && fenster->frameGeometry() != fenster->geometry())
+                fenster->setProperty(kPlatz, fenster->geometry());
+            break;
+        case QEvent::Move:
+            // The program placed the hidden window anew (Qt delivers that move as the window
+            // shows, before its show): that place holds. The window manager's moves of a hidden
+            // window come from the window system and are not the program's.
+            if (!fenster->isVisible() || fenster->testAttribute(Qt::WA_PendingMoveEvent))
+                fenster->setProperty(kPlatz, QVariant());
+            break;
+        case QEvent::Show: {
+            const QVariant platz = fenster->property(kPlatz);
+            fenster->setProperty(kPlatz, QVariant());
+            // Placed by its inside, which Qt hands on as it is whether it knows the frame or not.
+            if (platz.isValid() && HatEigenenPlatz(fenster))
+                fenster->setGeometry(QRect(platz.toRect().topLeft(), fenster->size()));
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+QPointer<TFensterplatzregel> platzregel;
+
+} // namespace
+
+void InstalliereFensterplatzregel()
+{
+    if (!platzregel && qApp)
+        platzregel = new TFensterplatzregel(qApp);
 }

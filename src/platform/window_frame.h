@@ -30,3 +30,14 @@ void ZentriereRahmen(QWidget *fenster, const QRect &flaeche);
 
 // For tests: every top-level window has the frame `rahmen` (none: the real frames).
 void SetzeFensterrahmen(std::optional<QMargins> rahmen);
+
+// A window of its own, which the window manager frames and the user moves: no popup (a menu),
+// tool tip, splash screen or the desktop.
+bool IstEigenstaendigesFenster(const QWidget *fenster);
+
+// One rule for every top-level window of the program (one application filter): a window shown
+// again stands where it stood when it was hidden, unless the program placed it anew meanwhile
+// or places it in its own show. Qt on X11 forgets a hidden window's frame and hands the window
+// manager the window's inside as the frame's place, so each opening lay a title bar lower than
+// the one before, and a place the user had dragged the window to crept down the screen.
+void InstalliereFensterplatzregel();

@@ -33,6 +33,7 @@ QPixmap Informationssymbol()
 
 TInformationDlg::TInformationDlg(QWidget *parent) : QDialog(parent)
 {
+    OeffneMittig(this);
     setObjectName(QStringLiteral("InformationDlg"));
     setWindowTitle(QStringLiteral("Information"));
     setFixedSize(390, 131);
@@ -67,6 +68,4 @@ void TInformationDlg::showEvent(QShowEvent *event)
 {
     PasseAnTexteAn(this, {Label1});
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        ZentriereAufBildschirm(this);
 }

@@ -15,11 +15,14 @@ void TKleinerDialog::FormShow(QObject *)
         SetzeVordergrund(this, true);
 }
 
+TKleinerDialog::TKleinerDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{
+    OeffneMittig(this);
+}
+
 void TKleinerDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        ZentriereAufBildschirm(this);
     FormShow(this);
 }
 
@@ -27,6 +30,38 @@ void ZentriereAufBildschirm(QWidget *dialog)
 {
     if (dialog)
         ZentriereRahmen(dialog, GibArbeitsflaeche(dialog->parentWidget() ? dialog->parentWidget() : dialog));
+}
+
+namespace {
+
+// Lets the window's own show run first (it may size the window to its texts), then centres it:
+// all before the window is mapped.
+class TMittigOeffnen : public QObject
+{
+public:
+    explicit TMittigOeffnen(QWidget *fenster) : QObject(fenster)
+    {
+        setObjectName(QStringLiteral("OeffneMittig"));
+        fenster->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel != parent() || ereignis->type() != QEvent::Show || ereignis->spontaneous())
+            return false;
+        auto *fenster = static_cast<QWidget *>(ziel);
+        static_cast<QObject *>(fenster)->event(ereignis);
+        ZentriereAufBildschirm(fenster);
+        return true;
+    }
+};
+
+} // namespace
+
+void OeffneMittig(QWidget *fenster)
+{
+    if (fenster && !fenster->findChild<QObject *>(QStringLiteral("OeffneMittig"), Qt::FindDirectChildrenOnly))
+        new TMittigOeffnen(fenster);
 }
 
 void PasseAnTexteAn(QWidget *dialog, const QList<QLabel *> &texte)

@@ -9,10 +9,7 @@
 class TKleinerDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TKleinerDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {})
-        : QDialog(parent, flags)
-    {
-    }
+    explicit TKleinerDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     // Runs when the dialog is shown: under Wine the dialog is put above all windows.
     void FormShow(QObject *Sender = nullptr);
@@ -23,9 +20,13 @@ protected:
 
 class QLabel;
 
-// Places a dialog as it opens so that the centre of its frame is the centre of the screen's
-// work area, by its frame at its first opening as at every later one.
+// Places a dialog so that the centre of its frame is the centre of the screen's work area.
 void ZentriereAufBildschirm(QWidget *dialog);
+
+// The window opens centred on the screen (as ZentriereAufBildschirm places it) at its first
+// opening as at every later one, once its own show has laid it out; a place the user dragged
+// it to lasts while it stays open.
+void OeffneMittig(QWidget *fenster);
 
 // Fits a message or question box of fixed layout to its texts, at whatever scale it is: each
 // word-wrapped text grows downwards until it shows whole, each single-line text widens the

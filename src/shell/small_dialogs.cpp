@@ -2,6 +2,7 @@
 
 #include "platform/control_kit.h"
 #include "shell/help_link.h"
+#include "shell/small_dialog.h"
 #include "shell/start_state.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -177,6 +178,7 @@ TAssistentFenster::~TAssistentFenster()
 
 THotkeyDlg::THotkeyDlg(QWidget *parent) : QDialog(parent)
 {
+    OeffneMittig(this);
     HotkeyDlg = this;
     setObjectName(QStringLiteral("HotkeyDlg"));
     setWindowTitle(QStringLiteral("Hilfe: Hotkeys"));
@@ -225,6 +227,7 @@ void THotkeyDlg::OKBtnClick(QObject *)
 
 TTastenDlg::TTastenDlg(QWidget *parent) : QDialog(parent)
 {
+    OeffneMittig(this);
     TastenDlg = this;
     setObjectName(QStringLiteral("TastenDlg"));
     setWindowTitle(QStringLiteral("Hilfe: Tastensteuerung"));
@@ -262,6 +265,7 @@ void TTastenDlg::OKBtnClick(QObject *)
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
+    OeffneMittig(this);
     AboutBox = this;
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info"));

@@ -108,16 +108,10 @@ QLineEdit *BeschrEdit()
 
 } // namespace
 
-void TBeschriftungDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        ZentriereAufBildschirm(this);
-}
-
 TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
+    OeffneMittig(this);
     BeschriftungDlg = this;
     setObjectName(QStringLiteral("BeschriftungDlg"));
     setWindowTitle(QStringLiteral("Beschriftung"));

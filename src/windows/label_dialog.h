@@ -162,8 +162,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Each opening centres the dialog's frame on the screen.
-    void showEvent(QShowEvent *event) override;
 
 private:
     void BaueAchsenseite();

@@ -4,6 +4,7 @@
 #include "platform/box_owner.h"
 #include "platform/focus_rules.h"
 #include "platform/text_start.h"
+#include "platform/window_frame.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
 
@@ -436,6 +437,8 @@ void TForm1::FormCreate(QObject *)
     // A window the user opens takes the keys, Return presses the focused button, and a focus
     // Qt passes on by itself lands on the function input, not on another text field.
     InstalliereFokusregeln();
+    // A window shown again stands where it stood.
+    InstalliereFensterplatzregel();
     SetzeRuhefokus(Edit1);
     StelleStatusleisteUndPaneleEin(*this);
     SetzeAnfangswerte(*this);

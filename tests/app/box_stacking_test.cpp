@@ -41,6 +41,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
@@ -53,6 +55,9 @@ namespace {
 
 // The window manager stacks a new window within a few event turns.
 constexpr int kStapelGrenzeMs = 2000;
+// A loaded machine frames and places a window within seconds; a wait for a place ends as soon
+// as the window stands there.
+constexpr int kPlatzGrenzeMs = 10000;
 
 // Which of the program's windows an X window is, for the message.
 QString Fenstername(std::uint32_t x)
@@ -306,7 +311,7 @@ QRect RahmenBei(const QWidget *w, const QPoint &mitte)
             zuletzt = r;
             return ruhig && !r.isNull() && (r.center() - mitte).manhattanLength() <= 2;
         },
-        kStapelGrenzeMs);
+        kPlatzGrenzeMs);
     return zuletzt;
 }
 
@@ -691,4 +696,81 @@ TEST_F(Boxstapel, TheThirdParameterWindowStaysAboveTheLyapunovEditor)
     EXPECT_TRUE(ObenAnSeinerMitte(drittes)) << "\"c\" again left it under another window";
     drittes->hide();
     editor->hide();
+}
+
+// Every window of the program a user opens (found from the program's windows, each form built),
+// shown, dragged by its title bar, closed and shown again twice: it comes back where the user
+// left it, or where it places itself at every opening; never a title bar lower (Qt forgot the
+// frame of a hidden window, and each opening crept down the screen). The windows that open
+// centred on the screen do so at every opening.
+TEST_F(Boxstapel, AWindowShownAgainStandsWhereItStood)
+{
+    for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
+        GibFormular(QLatin1String(eintrag.klasse + 1));
+    std::vector<QPointer<QWidget>> fenster;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const auto *dialog = qobject_cast<QDialog *>(w);
+        if (w != Form1 && w != Graphik && !w->isVisible() && w->windowType() != Qt::Popup
+            && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Desktop && !qobject_cast<QMenu *>(w)
+            && !qobject_cast<QMenuBar *>(w) && !(dialog && dialog->isModal()))
+            fenster.push_back(w);
+    }
+    ASSERT_GT(fenster.size(), 20u);
+    // The frame once the window manager has placed the window and left it alone.
+    const auto ruhig = [](QWidget *w) {
+        QRect zuletzt;
+        int gleich = 0;
+        WarteBis([&] {
+            const QRect r = GibRahmenrechteckBeimVerwalter(XFenster(w));
+            gleich = (r == zuletzt && !r.isNull()) ? gleich + 1 : 0;
+            zuletzt = r;
+            return gleich >= 5;
+        }, kStapelGrenzeMs);
+        return zuletzt;
+    };
+    const auto text = [](const QRect &r) {
+        return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x "
+               + std::to_string(r.height());
+    };
+    // A window manager may nudge a window it maps again by a pixel.
+    const auto nahe = [](const QRect &a, const QRect &b) {
+        return a.size() == b.size() && (a.topLeft() - b.topLeft()).manhattanLength() <= 2;
+    };
+    const QPoint mitte = QRect(0, 0, 1600, 1000).center();
+    int gezogen = 0;
+    for (const QPointer<QWidget> &w : fenster) {
+        if (!w)
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        const bool mittig = w->findChild<QObject *>(QStringLiteral("OeffneMittig"), Qt::FindDirectChildrenOnly);
+        w->show();
+        const QRect erster = ruhig(w);
+        ASSERT_FALSE(erster.isNull()) << "never framed";
+        if (mittig)
+            EXPECT_LE((erster.center() - mitte).manhattanLength(), 4) << "opened at " << text(erster);
+        QRect gelassen = erster;
+        // Towards the screen's middle: the window manager holds a window back at the screen's edge.
+        const QPoint versatz(erster.center().x() > mitte.x() ? -37 : 37, erster.center().y() > mitte.y() ? -23 : 23);
+        if (ZieheFensterAmTitel(XFenster(w), versatz)) {
+            ++gezogen;
+            gelassen = ruhig(w);
+        }
+        w->hide();
+        Laufe();
+        w->show();
+        const QRect zweiter = ruhig(w);
+        if (mittig)
+            EXPECT_TRUE(nahe(zweiter, erster)) << "opened again at " << text(zweiter) << ", first at " << text(erster);
+        else
+            EXPECT_TRUE(nahe(zweiter, gelassen) || nahe(zweiter, erster))
+                << "opened again at " << text(zweiter) << ", left at " << text(gelassen) << ", first at " << text(erster);
+        w->hide();
+        Laufe();
+        w->show();
+        const QRect dritter = ruhig(w);
+        EXPECT_TRUE(nahe(dritter, zweiter)) << "opened a third time at " << text(dritter) << ", before at " << text(zweiter);
+        w->hide();
+        Laufe();
+    }
+    EXPECT_GT(gezogen, 20);
 }

@@ -338,7 +338,14 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
         const QStringList grafik = Grafikedits();
         ASSERT_TRUE(KlickeMaus(punkt));
         EXPECT_TRUE(WarteBis([&] { return dialog->isVisible() && QApplication::activeWindow() == dialog; }, kAntwortMs))
-            << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+            << (dialog->isVisible() ? "shown" : "not shown") << ", active: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none")
+            << ", keyboard with " << [] {
+                   for (QWidget *w : QApplication::topLevelWidgets())
+                       if (w->internalWinId() && std::uint32_t(w->internalWinId()) == GibTastaturfenster())
+                           return w->objectName().toStdString();
+                   return std::string("no window of the program");
+               }();
         const QString vorher = edit->text();
         ASSERT_TRUE(TippeTaste(kQ));
         EXPECT_TRUE(WarteBis([&] { return edit->text() == vorher + QLatin1Char('q'); }, kAntwortMs))
