@@ -70,6 +70,9 @@ protected:
         waechter.setInterval(30);
         QObject::connect(&waechter, &QTimer::timeout, [this] { SchliesseBoxen(); });
         waechter.start();
+        // The program on the whole screen, both windows docked.
+        StarteAufFlaeche(kSchirm);
+        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
     }
 
     void TearDown() override

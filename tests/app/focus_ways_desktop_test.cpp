@@ -17,15 +17,6 @@ constexpr std::uint32_t kTasteO = 0x6f;
 class Fokuswege : public Tastenwege
 {
 protected:
-    void SetUp() override
-    {
-        Tastenwege::SetUp();
-        if (IsSkipped())
-            return;
-        StarteAufFlaeche(kSchirm);
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
-    }
-
     // A click through the X server on the window's title bar, as a user activates a window.
     static bool KlickeTitel(QWidget *fenster)
     {

@@ -28,15 +28,6 @@ inline std::vector<QAbstractButton *> Klickbare(QWidget *fenster)
 class Geoeffnete : public Tastenwege
 {
 protected:
-    void SetUp() override
-    {
-        Tastenwege::SetUp();
-        if (IsSkipped())
-            return;
-        StarteAufFlaeche(kSchirm);
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
-    }
-
     // Back to the module's state before a button: docked or in full screen, the module's tab,
     // 100 %, the windows it opened hidden.
     void StelleHer(int modul, bool vollbild, const std::set<QWidget *> &fenster)
@@ -124,8 +115,9 @@ protected:
                                                << Name(erreicht).toStdString() << ", not " << Name(aktiv).toStdString();
                     // An edit of the new window that edits a caption or the equation (its twin)
                     // changes it with the letter it took.
-                    if (!feld || feld->text() == feldtext)
+                    if (!feld || feld->text() == feldtext) {
                         EXPECT_EQ(Geaendert(texte, Beschriftungen()), "") << name.toStdString();
+                    }
                 }
             }
             StelleHer(modul, vollbild, anfang);

@@ -57,8 +57,6 @@ protected:
             return;
         // The boxes a button asks are closed at once.
         pruefeBoxen = false;
-        StarteAufFlaeche(kSchirm);
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
         // Every form, those built on their first use too.
         for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
             GibFormular(QLatin1String(eintrag.klasse + 1));
