@@ -746,8 +746,9 @@ TEST_F(Boxstapel, AWindowShownAgainStandsWhereItStood)
         w->show();
         const QRect erster = ruhig(w);
         ASSERT_FALSE(erster.isNull()) << "never framed";
-        if (mittig)
+        if (mittig) {
             EXPECT_LE((erster.center() - mitte).manhattanLength(), 4) << "opened at " << text(erster);
+        }
         QRect gelassen = erster;
         // Towards the screen's middle: the window manager holds a window back at the screen's edge.
         const QPoint versatz(erster.center().x() > mitte.x() ? -37 : 37, erster.center().y() > mitte.y() ? -23 : 23);
@@ -759,11 +760,12 @@ TEST_F(Boxstapel, AWindowShownAgainStandsWhereItStood)
         Laufe();
         w->show();
         const QRect zweiter = ruhig(w);
-        if (mittig)
+        if (mittig) {
             EXPECT_TRUE(nahe(zweiter, erster)) << "opened again at " << text(zweiter) << ", first at " << text(erster);
-        else
+        } else {
             EXPECT_TRUE(nahe(zweiter, gelassen) || nahe(zweiter, erster))
                 << "opened again at " << text(zweiter) << ", left at " << text(gelassen) << ", first at " << text(erster);
+        }
         w->hide();
         Laufe();
         w->show();
