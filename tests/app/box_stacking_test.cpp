@@ -68,6 +68,34 @@ QString Fenstername(std::uint32_t x)
     return x ? QStringLiteral("an X window of another program") : QStringLiteral("no window");
 }
 
+// Opens a box by `frage` and, while the box is open (the first modal window other than
+// `ausser` shown), runs `miss` on it; the box is closed again in every case. False when no box
+// opened.
+bool MitOffenerBox(const std::function<void()> &frage, const std::function<void(const QPointer<QWidget> &)> &miss,
+                   const QWidget *ausser = nullptr)
+{
+    bool geoeffnet = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> box;
+        WarteBis([&box, ausser] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != ausser && modal->isVisible())
+                box = modal;
+            return box != nullptr;
+        });
+        if (!box)
+            return;
+        geoeffnet = true;
+        miss(box);
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+            dialog->done(QDialog::Rejected);
+        else if (box)
+            box->close();
+    });
+    frage();
+    return geoeffnet;
+}
+
 class Boxstapel : public Programmstarttest
 {
 protected:
@@ -96,17 +124,8 @@ protected:
     // was open; the box is closed again in every case.
     static QString Pruefe(QWidget *fenster, const std::function<void()> &frage)
     {
-        QString befund = QStringLiteral("no box opened");
-        QTimer::singleShot(0, [fenster, &befund] {
-            QPointer<QWidget> box;
-            WarteBis([&box, fenster] {
-                QWidget *modal = QApplication::activeModalWidget();
-                if (modal && modal != fenster && modal->isVisible())
-                    box = modal;
-                return box != nullptr;
-            });
-            if (!box)
-                return;
+        QString befund;
+        const bool geoeffnet = MitOffenerBox(frage, [&befund](const QPointer<QWidget> &box) {
             const std::uint32_t x = std::uint32_t(box->internalWinId());
             std::uint32_t oben = 0;
             WarteBis(
@@ -118,13 +137,8 @@ protected:
                 },
                 kStapelGrenzeMs);
             befund = oben == x ? QString() : Fenstername(oben) + QStringLiteral(" lies over the box");
-            if (auto *dialog = qobject_cast<QDialog *>(box.data()))
-                dialog->done(QDialog::Rejected);
-            else if (box)
-                box->close();
-        });
-        frage();
-        return befund;
+        }, fenster);
+        return geoeffnet ? befund : QStringLiteral("no box opened");
     }
 
     static void Klicke(QWidget *fenster, const char *name)
@@ -319,19 +333,7 @@ QRect RahmenBei(const QWidget *w, const QPoint &mitte)
 QRect RahmenDerBox(const QPoint &mitte, const std::function<void()> &frage)
 {
     QRect rahmen;
-    QTimer::singleShot(0, [&rahmen, mitte] {
-        QPointer<QWidget> box;
-        WarteBis([&box] {
-            box = QApplication::activeModalWidget();
-            return box && box->isVisible();
-        });
-        if (!box)
-            return;
-        rahmen = RahmenBei(box, mitte);
-        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
-            dialog->done(QDialog::Rejected);
-    });
-    frage();
+    MitOffenerBox(frage, [&rahmen, mitte](const QPointer<QWidget> &box) { rahmen = RahmenBei(box, mitte); });
     return rahmen;
 }
 
@@ -543,15 +545,8 @@ std::vector<QPoint> Blickpunkte(const QWidget *box)
 // frame.
 QString PruefeBoxpunkte(const std::function<void()> &frage, QRect *platz = nullptr)
 {
-    QString befund = QStringLiteral("no box opened");
-    QTimer::singleShot(0, [&befund, platz] {
-        QPointer<QWidget> box;
-        WarteBis([&box] {
-            box = QApplication::activeModalWidget();
-            return box && box->isVisible();
-        });
-        if (!box)
-            return;
+    QString befund;
+    const bool geoeffnet = MitOffenerBox(frage, [&befund, platz](const QPointer<QWidget> &box) {
         const std::uint32_t x = XFenster(box);
         QPoint verdeckt;
         std::uint32_t oben = 0;
@@ -572,11 +567,8 @@ QString PruefeBoxpunkte(const std::function<void()> &frage, QRect *platz = nullp
                                                              .arg(verdeckt.x()).arg(verdeckt.y());
         if (platz && box)
             *platz = GibRahmenrechteckBeimVerwalter(x);
-        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
-            dialog->done(QDialog::Rejected);
     });
-    frage();
-    return befund;
+    return geoeffnet ? befund : QStringLiteral("no box opened");
 }
 
 } // namespace

@@ -36,15 +36,6 @@ protected:
         QWidget *gruppe = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
         return gruppe ? gruppe->findChild<QCheckBox *>(QStringLiteral("CheckBox3")) : nullptr;
     }
-    // Lets the program run until no fractal drawing waits or runs (bounded); whether it did.
-    static bool ZeichnungFertig()
-    {
-        const QDeadlineTimer frist(120000);
-        while (FraktalzeichnungWartet() && !frist.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        Laufe();
-        return !FraktalzeichnungWartet();
-    }
     static void WaehleTyp(int typ)
     {
         auto *typen = Fraktalelement<QTabBar>("TabControl1");

@@ -10,6 +10,7 @@
 
 #include "document_paths_fixture.h"
 
+#include "fractals/fractal_module.h"
 #include "platform/status_bar.h"
 #include "windows/interface_scale.h"
 #include "windows/paint_box.h"
@@ -19,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -392,6 +394,16 @@ protected:
     void StarteAuf(const QRect &flaeche = QRect(0, 0, 1600, 1000))
     {
         StarteAufFlaeche(flaeche);
+    }
+
+    // Lets the program run until no fractal drawing waits or runs (bounded); whether it did.
+    static bool ZeichnungFertig()
+    {
+        const QDeadlineTimer frist(120000);
+        while (FraktalzeichnungWartet() && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Laufe();
+        return !FraktalzeichnungWartet();
     }
 
     // The snapshot. Saving leaves no trace: the document's name, the graph window's title and

@@ -38,15 +38,6 @@ protected:
         Laufe();
         ASSERT_EQ(punkt->isChecked(), an);
     }
-    // Lets the program run until no fractal drawing waits or runs (bounded); whether it came to that.
-    static bool ZeichnungFertig()
-    {
-        const QDeadlineTimer frist(120000);
-        while (FraktalzeichnungWartet() && !frist.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        Laufe();
-        return !FraktalzeichnungWartet();
-    }
     // The label dialog opened (or closed) with its button.
     static void Beschriftung(bool offen)
     {
