@@ -170,7 +170,10 @@ void ZentriereRahmen(QWidget *fenster, const QRect &flaeche)
     if (!fenster || flaeche.isEmpty())
         return;
     SetzeRahmenmitte(fenster, flaeche);
-    const bool rahmen = !Rahmenersatz() && !GibFensterrahmen(fenster).isNull();
+    // A window the window manager will frame is watched even while no frame is known yet (the
+    // first window placed before any other was framed stands by its inside till then).
+    const bool rahmen = !Rahmenersatz() && fenster->isWindow() && !fenster->isFullScreen()
+                        && !fenster->windowFlags().testFlag(Qt::FramelessWindowHint) && IstEigenstaendigesFenster(fenster);
     if (rahmen && !fenster->findChild<QObject *>(QStringLiteral("ZentriereGerahmt"), Qt::FindDirectChildrenOnly))
         new TZentriereGerahmt(fenster, flaeche);
 }

@@ -59,15 +59,6 @@ constexpr int kStapelGrenzeMs = 2000;
 // as the window stands there.
 constexpr int kPlatzGrenzeMs = 10000;
 
-// Which of the program's windows an X window is, for the message.
-QString Fenstername(std::uint32_t x)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->internalWinId() == x)
-            return w->objectName() + QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"');
-    return x ? QStringLiteral("an X window of another program") : QStringLiteral("no window");
-}
-
 // Opens a box by `frage` and, while the box is open (the first modal window other than
 // `ausser` shown), runs `miss` on it; the box is closed again in every case. False when no box
 // opened.

@@ -106,6 +106,15 @@ protected:
                && GibFensterrechteck(Xfenster(Graphik)) == kSchirm;
     }
 
+    // A click through the X server on the window's title bar, as a user activates a window.
+    static bool KlickeTitel(QWidget *fenster)
+    {
+        const QRect rahmen = fenster->frameGeometry(), innen = fenster->geometry();
+        if (!KlickeMaus(QPoint(rahmen.center().x(), (rahmen.top() + innen.top()) / 2)))
+            return false;
+        return WarteBis([fenster] { return fenster->isActiveWindow(); }, kAntwortMs);
+    }
+
     static QString Name(const QWidget *w)
     {
         if (!w)

@@ -17,15 +17,6 @@ constexpr std::uint32_t kTasteO = 0x6f;
 class Fokuswege : public Tastenwege
 {
 protected:
-    // A click through the X server on the window's title bar, as a user activates a window.
-    static bool KlickeTitel(QWidget *fenster)
-    {
-        const QRect rahmen = fenster->frameGeometry(), innen = fenster->geometry();
-        if (!KlickeMaus(QPoint(rahmen.center().x(), (rahmen.top() + innen.top()) / 2)))
-            return false;
-        return WarteBis([fenster] { return fenster->isActiveWindow(); }, kAntwortMs);
-    }
-
     static bool KlickeKnopf(QAbstractButton *k) { return k && k->isVisible() && Tastenwege::KlickeKnopf(k); }
 
     void Vollbild()
@@ -74,6 +65,8 @@ TEST_F(Fokuswege, ALetterTypedAfterEachWayChangesNoCaptionAndNoEquation)
          [&] {
              ASSERT_TRUE(KlickeTitel(Graphik));
              oeffnenname = dokument;
+             // The point comes back with the open only: the wait ends once the document is read.
+             Punkte[1].xStr.clear();
              ASSERT_TRUE(TippeKuerzel(kTasteStrg, kTasteO));
              ASSERT_TRUE(WarteBis([] { return Punkte[1].xStr == QLatin1String("1"); }, kAntwortMs));
              Laufe();

@@ -85,6 +85,14 @@ protected:
         return aktiv && aktiv->isVisible() && GibTastaturfenster() == std::uint32_t(aktiv->winId());
     }
 
+    // Who has the keyboard, for the message of a failed wait on HatTastatur.
+    static std::string Tastaturbefund()
+    {
+        QWidget *aktiv = QApplication::activeWindow();
+        return "the keyboard is with " + Fenstername(GibTastaturfenster()).toStdString() + ", Qt's active window is "
+               + (aktiv ? Fenstername(std::uint32_t(aktiv->winId())).toStdString() : std::string("none"));
+    }
+
     // The program started afresh at 125 % (gross) or 100 %, as the stored settings choose it
     // (the others as a first start has them, so it starts in "Funktionen" each time).
     void StarteMitSkala(bool gross)
@@ -231,7 +239,7 @@ TEST_F(Vollbildrunden, EachEndDocksTheGraphWindowInItsFrameBeforeTheFirstRound)
             ASSERT_TRUE(WarteBis([dialog] { return Gezeigt(dialog); }, kAntwortMs));
             knopf->click();
             ASSERT_TRUE(WarteBis([dialog] { return !dialog->isVisible(); }, kAntwortMs));
-            ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << "no window of the program has the keyboard";
+            ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << "no window of the program has the keyboard: " << Tastaturbefund();
             ASSERT_TRUE(TippeTaste(kF11));
             EXPECT_TRUE(WarteBis([&] { return Angedockt() && Grafikrechteck() == innen && Graphik->frameGeometry() == rahmen; },
                                  kAntwortMs))
@@ -419,7 +427,7 @@ TEST_F(Vollbildrunden, ADragAfterTheEndOfFullScreenStaysWhereItWasDropped)
         SCOPED_TRACE(nachMs);
         vollbild->click();
         ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs));
-        ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs));
+        ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
         ASSERT_TRUE(TippeTaste(kF11));
         QElapsedTimer uhr;
         uhr.start();
@@ -448,23 +456,31 @@ void SchalteSkalaImVollbild(TSkalenweg weg)
         return;
     }
     ASSERT_TRUE(Graphik->EinstButtonG->isVisible());
-    // The menu runs its own event loop: the item is clicked from inside it.
+    // The menu runs its own event loop: the item is clicked from inside it. A click that a loaded
+    // machine delivers before the menu takes the pointer leaves the menu open: the item is
+    // clicked again while the menu still shows, never once it has closed.
     QMenu *menue = Form1->PopupMenuEinstell;
-    bool geklickt = false;
-    const QMetaObject::Connection zeigen = QObject::connect(menue, &QMenu::aboutToShow, menue, [menue, &geklickt] {
+    bool gezeigt = false, geklickt = false;
+    const QMetaObject::Connection zeigen = QObject::connect(menue, &QMenu::aboutToShow, menue, [menue, &gezeigt, &geklickt] {
+        gezeigt = true;
         QTimer::singleShot(0, menue, [menue, &geklickt] {
-            if (WarteBis([menue] { return menue->isVisible() && menue->windowHandle() && menue->windowHandle()->isExposed(); },
-                         kAntwortMs))
-                geklickt = KlickeMaus(menue->mapToGlobal(menue->actionGeometry(Form1->Anzeige1).center()));
-            if (!geklickt)
+            for (int versuch = 0; versuch < 3 && menue->isVisible(); ++versuch) {
+                if (!WarteBis([menue] { return menue->isVisible() && menue->windowHandle() && menue->windowHandle()->isExposed(); },
+                              kAntwortMs))
+                    break;
+                geklickt = KlickeMaus(menue->mapToGlobal(menue->actionGeometry(Form1->Anzeige1).center())) || geklickt;
+                WarteBis([menue] { return !menue->isVisible(); }, 3000);
+            }
+            if (menue->isVisible())
                 menue->close();
         });
     });
     const bool gesendet = KlickeMaus(Mitte(Graphik->EinstButtonG));
-    WarteBis([&] { return geklickt; }, kAntwortMs);
+    WarteBis([&] { return gezeigt && !menue->isVisible(); }, kAntwortMs + 3 * 3000);
     QObject::disconnect(zeigen);
     ASSERT_TRUE(gesendet);
-    ASSERT_TRUE(WarteBis([&] { return geklickt && !menue->isVisible(); }, kAntwortMs)) << "the gear menu's item was not clicked";
+    ASSERT_TRUE(gezeigt) << "the gear button showed no menu";
+    ASSERT_TRUE(geklickt && !menue->isVisible()) << "the gear menu's item was not clicked";
 }
 
 // Every module, "Vollbild", the scale switched there by the bar's button or the gear menu (125 -> 100 %
@@ -511,7 +527,7 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenDocksAsASwitchMadeDocked)
                 const QStringList aussen = AusserhalbDerLeiste();
                 EXPECT_TRUE(aussen.isEmpty()) << aussen.join(QLatin1Char('\n')).toStdString();
                 if (perF11) {
-                    ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs));
+                    ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
                     ASSERT_TRUE(TippeTaste(kF11));
                 } else {
                     QWidget *zurueck = Graphik->CoolBar2->findChild<QWidget *>(QStringLiteral("MaxiB"));

@@ -96,14 +96,17 @@ protected:
         Laufe();
     }
 
-    // Shows the dialog as the active window, the modal ones without their own event loop.
+    // Shows the dialog as the active window, the modal ones without their own event loop. A
+    // window manager may refuse the program's own request (a window the user typed into since
+    // is newer): the user then clicks the dialog's title bar.
     bool Zeige(QWidget *dialog)
     {
         offen = dialog;
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
-        return WarteBis([dialog] { return Gezeigt(dialog) && dialog->isActiveWindow(); }, kAntwortMs);
+        const auto aktiv = [dialog] { return Gezeigt(dialog) && dialog->isActiveWindow(); };
+        return WarteBis(aktiv, kAntwortMs / 2) || (WarteBis([dialog] { return Gezeigt(dialog); }, kAntwortMs) && KlickeTitel(dialog));
     }
 };
 

@@ -32,6 +32,10 @@ std::uint32_t GibFensterBei(const QPoint &punkt);
 // The X window that has the keyboard now (the server's input focus); 0 when none.
 std::uint32_t GibTastaturfenster();
 
+// The name and title of the program's top-level window `fenster`, or what else the X window is
+// (none, the pointer's root, another program's), for the messages of failed cases.
+QString Fenstername(std::uint32_t fenster);
+
 // Presses and releases the key of the X keysym `zeichen` (for example 'q' or 0xffc8 for F11)
 // through the X server, as a keyboard does: the window the window manager gave the keyboard
 // gets it. False when the server has no key for it or no test extension.

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -43,7 +44,7 @@ xcb_atom_t Atom(xcb_connection_t *c, const char *name)
 {
     const auto antwort = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &std::free);
-    return antwort ? antwort->atom : XCB_ATOM_NONE;
+    return antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The windows listed under the root's property `name`.
@@ -70,10 +71,14 @@ QString StarteDesktop(QProcess &server, QProcess &verwalter)
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
     if (xvfb.isEmpty() || openbox.isEmpty())
         return QStringLiteral("Xvfb or openbox is not installed (scripts/bootstrap installs both)");
-    // The server writes the number of the free display it took to its standard output.
+    // The server writes the number of the free display it took to its standard output. A key the
+    // tests type is a tap: on a loaded machine the release may reach the server only after the
+    // keyboard's repeat delay, and the key must not repeat meanwhile (a second F11 would start
+    // full screen anew), so the repeat starts only after a minute.
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                         QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+                        QStringLiteral("tcp"), QStringLiteral("-ardelay"), QStringLiteral("60000"),
+                        QStringLiteral("-arinterval"), QStringLiteral("60000")});
     QElapsedTimer uhr;
     uhr.start();
     QByteArray nummer;
@@ -194,6 +199,20 @@ std::uint32_t GibTastaturfenster()
     const auto antwort = std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)>(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
     return antwort ? antwort->focus : 0;
+}
+
+QString Fenstername(std::uint32_t fenster)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == fenster)
+            return w->objectName() + QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"')
+                   + (w->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+    xcb_connection_t *c = Verbindung();
+    if (fenster == XCB_NONE)
+        return QStringLiteral("no window");
+    if (fenster == XCB_INPUT_FOCUS_POINTER_ROOT || (c && fenster == Wurzel(c)))
+        return QStringLiteral("the root window");
+    return QStringLiteral("an X window of another program");
 }
 
 namespace {
