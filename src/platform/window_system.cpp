@@ -92,3 +92,15 @@ bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen)
     xcb_flush(c);
     return true;
 }
+
+bool MaustasteGedrueckt()
+{
+    xcb_connection_t *c = XVerbindung();
+    if (!c)
+        return QGuiApplication::mouseButtons() != Qt::NoButton;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const XAntwort<xcb_query_pointer_reply_t> zeiger(xcb_query_pointer_reply(c, xcb_query_pointer(c, wurzel), nullptr),
+                                                     &std::free);
+    constexpr std::uint16_t kTasten = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
+    return zeiger && (zeiger->mask & kTasten) != 0;
+}

@@ -25,3 +25,7 @@ std::optional<TSystemfenster> FrageFensterBeimSystem(const QWidget *fenster);
 // window, also where Qt believes the window has it already (Qt then asks nothing). False without
 // an X server.
 bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen);
+
+// A mouse button is held down now, as the X server says (Qt's idea without one): a window that
+// moves meanwhile is being dragged by the user, by its title bar or an edge the window manager drew.
+bool MaustasteGedrueckt();

@@ -223,9 +223,11 @@ std::vector<std::pair<QPointer<QObject>, std::function<void()>>> &Layoutbeobacht
 // bar leaves the screen. The check asks the X server what it shows, not Qt, and asks again for
 // the docked frame while the server shows another, until the server shows the window docked,
 // framed and no longer maximised: the layout has settled. For a bounded time afterwards it still
-// puts back what only the window manager does on its own (the window maximised or screen-wide
-// again, its title bar above the work area); any other move or resize is the user's and ends
-// the check, so that place stays. The check also ends with the next presentation, a scale switch
+// puts back what the window manager does on its own (the window maximised or screen-wide again,
+// its title bar above the work area, or an answer of a loaded window manager to a request it
+// handled late); a move or resize made while a mouse button is held down is the user's (a drag
+// of the title bar or an edge) and ends the check, so that place stays. The check also ends
+// with the next presentation, a scale switch
 // that gives the window another docked size, a key or mouse button the user presses inside the
 // program, and a bounded time after its last request.
 class TDockrahmenwaechter : public QObject
@@ -241,6 +243,7 @@ public:
         laeuft = true;
         anfragen = 0;
         erreicht = -1;
+        gezogen = false;
         uhr.start();
         letzteAnfrage = -kAntwortMs;
         // The key or click that ended the presentation is still on its way through its
@@ -341,7 +344,9 @@ private:
             }
             return;
         }
-        if (erreicht >= 0 && !VomVerwalter(*g, *system)) {
+        // A button held down outside the program: the user may be dragging the window.
+        gezogen = gezogen || MaustasteGedrueckt();
+        if (erreicht >= 0 && gezogen && !VomVerwalter(*g, *system)) {
             // The user moved or resized the window: that place stays.
             Beende();
             return;
@@ -375,7 +380,7 @@ private:
     QRect ziel;
     qint64 letzteAnfrage = 0, erreicht = -1;
     int anfragen = 0;
-    bool laeuft = false, angefragt = false, eigene = false, frisch = false;
+    bool laeuft = false, angefragt = false, eigene = false, frisch = false, gezogen = false;
 };
 
 // The graph window's watcher (made with the window, gone with it).

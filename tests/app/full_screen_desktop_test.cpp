@@ -7,6 +7,7 @@
 #include "platform/status_bar.h"
 #include "windows/paint_box.h"
 #include "windows/presentation_layout.h"
+#include "platform/window_system.h"
 
 #include "shell/settings_record.h"
 #include "windows/interface_scale.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -36,6 +38,11 @@ constexpr std::uint32_t kF11 = 0xffc8;
 constexpr std::uint32_t kQ = 0x71;
 // A window manager answers within a few event turns; a loaded machine takes longer.
 constexpr int kAntwortMs = 10000;
+
+std::string Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
 
 class Vollbildrunden : public Programmstarttest
 {
@@ -78,11 +85,26 @@ protected:
     }
 
     // A shown window of the program has the keyboard, as the X server says, so a key typed goes
-    // to it (Qt may still name a window active that the window manager is taking it from).
+    // to it and its window's key table sees it. Qt's own idea is not asked: it may still name a
+    // window active that the window manager is taking the keyboard from, and on a loaded machine
+    // it may name none for a while after a window closed although the server gave the keyboard on.
     static bool HatTastatur()
     {
-        QWidget *aktiv = QApplication::activeWindow();
-        return aktiv && aktiv->isVisible() && GibTastaturfenster() == std::uint32_t(aktiv->winId());
+        const std::uint32_t tastatur = GibTastaturfenster();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->internalWinId() && std::uint32_t(w->internalWinId()) == tastatur)
+                return true;
+        return false;
+    }
+
+    // The state of the two windows, for the message of a failed wait on Angedockt or DecktSchirm.
+    static std::string Fensterbefund()
+    {
+        const QRect x = Grafikrechteck(), qt = Graphik->geometry();
+        return std::string(Praesentationsmodus ? "full screen" : "docked") + (Graphik->gross ? " at 125 %" : " at 100 %")
+               + ", graph window " + (Gezeigt(Graphik) ? "" : "not shown, ") + (Graphik->isMaximized() ? "maximised for Qt, " : "")
+               + "X server " + Text(x) + ", Qt " + Text(qt) + (Graphik->frameGeometry() == qt ? " without frame" : "")
+               + (Gezeigt(Form1) ? ", main window shown" : ", main window not shown");
     }
 
     // Who has the keyboard, for the message of a failed wait on HatTastatur.
@@ -103,7 +125,7 @@ protected:
         Beende();
         StarteAufFlaeche(kSchirm);
         ASSERT_EQ(Graphik->gross, gross);
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
     }
 
     static QAbstractButton *Vollbildknopf() { return Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5")); }
@@ -122,11 +144,6 @@ TDockrahmen GibDockrahmen()
     const auto grafik = std::uint32_t(Graphik->internalWinId());
     return {GibFensterrechteck(grafik), GibRahmenrechteckBeimVerwalter(grafik),
             GibFensterrechteck(std::uint32_t(Form1->internalWinId()))};
-}
-
-std::string Text(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 std::string Text(const TDockrahmen &d)
@@ -220,12 +237,12 @@ TEST_F(Vollbildrunden, EachEndDocksTheGraphWindowInItsFrameBeforeTheFirstRound)
         SCOPED_TRACE(fall.modul);
         Klicke(fall.modul);
         Form1->AlignForm();
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
         const QRect innen = Grafikrechteck(), rahmen = Graphik->frameGeometry();
         for (int runde = 0; runde < 10; ++runde) {
             SCOPED_TRACE(runde);
             vollbild->click();
-            ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << "full screen did not cover the screen";
+            ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << "full screen did not cover the screen: " << Fensterbefund();
             QAbstractButton *knopf = fall.knopf();
             ASSERT_NE(knopf, nullptr);
             ASSERT_TRUE(knopf->isVisible());
@@ -317,7 +334,7 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
     SetzeEineStrecke();
     Klicke(mGeometrie);
     Form1->AlignForm();
-    ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+    ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
     const TDialogweg wege[] = {
         {"list button \"Punkte\"", false, [] { return Knopfmitte(Listenknopf("SpeedButton7")); }, "PunkteDlg", "Edit3"},
         {"list button \"Strecken\"", false, [] { return Knopfmitte(Listenknopf("StreckenButton")); }, "Strecken2Dlg", "Edit1"},
@@ -334,7 +351,7 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
         SCOPED_TRACE(weg.name);
         if (weg.vollbild) {
             vollbild->click();
-            ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs));
+            ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
         }
         QWidget *dialog = GibFormular(QLatin1String(weg.dialog));
         ASSERT_NE(dialog, nullptr);
@@ -363,7 +380,7 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
         dialog->hide();
         if (weg.vollbild) {
             BeendeVollbild(nullptr);
-            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
         }
     }
 }
@@ -420,13 +437,13 @@ TEST_F(Vollbildrunden, ADragAfterTheEndOfFullScreenStaysWhereItWasDropped)
 {
     auto *vollbild = Vollbildknopf();
     ASSERT_NE(vollbild, nullptr);
-    ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+    ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
     const QRect innen = Grafikrechteck();
     const QPoint versatz(120, 90);
     for (const int nachMs : {1000, 5000}) {
         SCOPED_TRACE(nachMs);
         vollbild->click();
-        ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs));
+        ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
         ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
         ASSERT_TRUE(TippeTaste(kF11));
         QElapsedTimer uhr;
@@ -442,6 +459,58 @@ TEST_F(Vollbildrunden, ADragAfterTheEndOfFullScreenStaysWhereItWasDropped)
         Form1->AlignForm();
         ASSERT_TRUE(WarteBis([&] { return Angedockt() && Grafikrechteck() == innen; }, kAntwortMs));
     }
+}
+
+// Records the places Qt learns for a window from the window system.
+class TOrtzeuge : public QObject
+{
+public:
+    explicit TOrtzeuge(QWidget *fenster) : fenster_(fenster) { fenster->installEventFilter(this); }
+    ~TOrtzeuge() override
+    {
+        if (fenster_)
+            fenster_->removeEventFilter(this);
+    }
+    std::vector<QRect> orte;
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel == fenster_ && (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize))
+            orte.push_back(fenster_->geometry());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> fenster_;
+};
+
+// A window manager on a loaded machine may carry out a request for the graph window's frame
+// late, after the end of "Vollbild" had docked the window, and move it away again (where the
+// maximised window's inside stood). No mouse button is held meanwhile, so it is no drag of the
+// user: the window goes back to its docked frame. (It used to stay there, the move taken for the
+// user's.)
+TEST_F(Vollbildrunden, AMoveWithoutADragAfterTheEndOfFullScreenIsPutBack)
+{
+    auto *vollbild = Vollbildknopf();
+    ASSERT_NE(vollbild, nullptr);
+    ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
+    const QRect innen = Grafikrechteck();
+    vollbild->click();
+    ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
+    ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
+    ASSERT_TRUE(TippeTaste(kF11));
+    ASSERT_TRUE(WarteBis([&] { return Angedockt() && Grafikrechteck() == innen; }, kAntwortMs)) << Fensterbefund();
+    Laufe();
+    const QRect rahmen = GibRahmenrechteckBeimVerwalter(std::uint32_t(Graphik->internalWinId()));
+    const QRect spaet(QPoint(innen.left() - rahmen.left(), innen.top() - rahmen.top()), innen.size());
+    ASSERT_NE(spaet, innen);
+    TOrtzeuge zeuge(Graphik);
+    ASSERT_TRUE(FordereFensterrechteckAn(Graphik, spaet));
+    ASSERT_TRUE(WarteBis([&] { return std::count(zeuge.orte.begin(), zeuge.orte.end(), spaet) > 0; }, kAntwortMs))
+        << "the window manager did not move the window: at " << Text(Grafikrechteck());
+    EXPECT_TRUE(WarteBis([&] { return Angedockt() && Grafikrechteck() == innen; }, kAntwortMs))
+        << "docked at " << Text(innen) << ", now " << Fensterbefund();
 }
 
 // The two ways a user switches the scale inside "Vollbild": the bar's scale button and the gear
@@ -505,7 +574,7 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenDocksAsASwitchMadeDocked)
         std::map<int, TInnenbild> frisch;
         for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
             Klicke(modul);
-            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
             frisch[modul] = GibInnenbild();
         }
         for (int modul = mFunktionen; modul <= mFraktale; ++modul)
@@ -518,11 +587,11 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenDocksAsASwitchMadeDocked)
                                  .toStdString());
                 ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));
                 Klicke(modul);
-                ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+                ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
                 Vollbildknopf()->click();
-                ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs));
+                ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
                 ASSERT_NO_FATAL_FAILURE(SchalteSkalaImVollbild(weg));
-                ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && DecktSchirm(); }, kAntwortMs));
+                ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
                 Laufe();
                 const QStringList aussen = AusserhalbDerLeiste();
                 EXPECT_TRUE(aussen.isEmpty()) << aussen.join(QLatin1Char('\n')).toStdString();
