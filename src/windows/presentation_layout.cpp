@@ -316,6 +316,9 @@ private:
             Schliesse();
             return;
         }
+        // A button held down outside the program (a press inside ends the check): the user may
+        // be dragging the window, and a loaded window manager may move it only after the release.
+        gezogen = gezogen || MaustasteGedrueckt();
         if (g->resizeoff || !g->isVisible()
             || (g->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
             return;
@@ -344,8 +347,6 @@ private:
             }
             return;
         }
-        // A button held down outside the program: the user may be dragging the window.
-        gezogen = gezogen || MaustasteGedrueckt();
         if (erreicht >= 0 && gezogen && !VomVerwalter(*g, *system)) {
             // The user moved or resized the window: that place stays.
             Beende();

@@ -84,17 +84,13 @@ protected:
         return fenster;
     }
 
-    // A shown window of the program has the keyboard, as the X server says, so a key typed goes
-    // to it and its window's key table sees it. Qt's own idea is not asked: it may still name a
-    // window active that the window manager is taking the keyboard from, and on a loaded machine
-    // it may name none for a while after a window closed although the server gave the keyboard on.
+    // A shown window of the program has the keyboard, as the X server says and as Qt knows, so a
+    // key typed goes to it (Qt may still name a window active that the window manager is taking
+    // the keyboard from, and a window Qt does not know active loses the keys).
     static bool HatTastatur()
     {
-        const std::uint32_t tastatur = GibTastaturfenster();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->internalWinId() && std::uint32_t(w->internalWinId()) == tastatur)
-                return true;
-        return false;
+        QWidget *aktiv = QApplication::activeWindow();
+        return aktiv && aktiv->isVisible() && GibTastaturfenster() == std::uint32_t(aktiv->winId());
     }
 
     // The state of the two windows, for the message of a failed wait on Angedockt or DecktSchirm.
