@@ -1,5 +1,7 @@
 #include "platform/box_owner.h"
 
+#include "platform/window_filter.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -61,15 +63,10 @@ struct TDialogplatz : QDialog
 };
 
 // The rule: sees every dialog as it is shown, before its window is mapped.
-class TBoxbesitzer : public QObject
+class TBoxbesitzer : public TAnwendungsfilter
 {
 public:
-    explicit TBoxbesitzer(QObject *eltern) : QObject(eltern) { qApp->installEventFilter(this); }
-    ~TBoxbesitzer() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
-    }
+    using TAnwendungsfilter::TAnwendungsfilter;
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {

@@ -1,5 +1,6 @@
 #include "platform/focus_rules.h"
 
+#include "platform/window_filter.h"
 #include "platform/window_frame.h"
 
 #include <QAbstractButton>
@@ -96,23 +97,17 @@ QWidget *ErsteWahl(QWidget *fenster)
     return erstes;
 }
 
-class TFokusregeln : public QObject
+class TFokusregeln : public TAnwendungsfilter
 {
 public:
-    explicit TFokusregeln(QObject *eltern) : QObject(eltern)
+    explicit TFokusregeln(QObject *eltern) : TAnwendungsfilter(eltern)
     {
-        qApp->installEventFilter(this);
         // The answer to a key or click ends when the program waits for the next input.
         if (auto *verteiler = QAbstractEventDispatcher::instance(qApp->thread()))
             connect(verteiler, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
                 imAntwort = false;
                 tabTaste = false;
             });
-    }
-    ~TFokusregeln() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
     }
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override

@@ -1,6 +1,7 @@
 #include "platform/text_start.h"
 
 #include "platform/text_start_rule.h"
+#include "platform/window_filter.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -20,16 +21,10 @@ const char kVerbunden[] = "schulmathe_textanfang";
 // input-method text or drop the application delivers now is remembered for the turn of the
 // event loop: a write into its own edit that answers the input (a text put right while the
 // user types) keeps the caret where Qt leaves it.
-class TTextanfang : public QObject
+class TTextanfang : public TAnwendungsfilter
 {
 public:
-    explicit TTextanfang(QObject *eltern) : QObject(eltern) { qApp->installEventFilter(this); }
-    // Gone with the application object, or removed by a test.
-    ~TTextanfang() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
-    }
+    using TAnwendungsfilter::TAnwendungsfilter;
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {

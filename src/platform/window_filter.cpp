@@ -1,5 +1,6 @@
 #include "platform/window_filter.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -79,4 +80,16 @@ int AufrufeNachFensterende()
 int Fensterfilteranzahl()
 {
     return int(Filterliste().size());
+}
+
+TAnwendungsfilter::TAnwendungsfilter(QObject *eltern) : QObject(eltern)
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+TAnwendungsfilter::~TAnwendungsfilter()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
 }

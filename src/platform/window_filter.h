@@ -50,3 +50,12 @@ void LoeseFensterfilter(const QWidget *fenster);
 int AufrufeNachFensterende();
 // The window filters there are: none once every window is gone.
 int Fensterfilteranzahl();
+
+// A rule that sees the events of every object of the program: installed on the application
+// while it lives (owned by `eltern`), taken off again when it goes.
+class TAnwendungsfilter : public QObject
+{
+public:
+    explicit TAnwendungsfilter(QObject *eltern);
+    ~TAnwendungsfilter() override;
+};

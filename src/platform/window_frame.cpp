@@ -1,5 +1,7 @@
 #include "platform/window_frame.h"
 
+#include "platform/window_filter.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -202,15 +204,10 @@ bool HatEigenenPlatz(const QWidget *w)
            && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
-class TFensterplatzregel : public QObject
+class TFensterplatzregel : public TAnwendungsfilter
 {
 public:
-    explicit TFensterplatzregel(QObject *eltern) : QObject(eltern) { qApp->installEventFilter(this); }
-    ~TFensterplatzregel() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
-    }
+    using TAnwendungsfilter::TAnwendungsfilter;
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
