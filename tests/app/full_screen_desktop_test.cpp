@@ -361,12 +361,7 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
         EXPECT_TRUE(WarteBis([&] { return dialog->isVisible() && QApplication::activeWindow() == dialog; }, kAntwortMs))
             << (dialog->isVisible() ? "shown" : "not shown") << ", active: "
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none")
-            << ", keyboard with " << [] {
-                   for (QWidget *w : QApplication::topLevelWidgets())
-                       if (w->internalWinId() && std::uint32_t(w->internalWinId()) == GibTastaturfenster())
-                           return w->objectName().toStdString();
-                   return std::string("no window of the program");
-               }();
+            << ", keyboard with " << Fenstername(GibTastaturfenster()).toStdString();
         const QString vorher = edit->text();
         ASSERT_TRUE(TippeTaste(kQ));
         EXPECT_TRUE(WarteBis([&] { return edit->text() == vorher + QLatin1Char('q'); }, kAntwortMs))
