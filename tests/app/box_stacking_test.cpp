@@ -430,7 +430,8 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
 {
     const auto pruefe = [](QWidget *fenster, const std::function<void()> &frage) {
         ASSERT_TRUE(Oeffne(fenster)) << "the window did not become active";
-        const QRect bei = fenster->frameGeometry();
+        // Where the window manager shows the window (Qt's idea of its size may lag behind).
+        const QRect bei = GibRahmenrechteckBeimVerwalter(XFenster(fenster));
         const QRect rahmen = RahmenDerBox(bei.center(), frage);
         ASSERT_FALSE(rahmen.isNull()) << "no chooser opened";
         EXPECT_TRUE(bei.contains(rahmen.center()))
