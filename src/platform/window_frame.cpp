@@ -1,8 +1,11 @@
 #include "platform/window_frame.h"
 
 #include "platform/window_filter.h"
+#include "platform/window_system.h"
 
+#include <QBasicTimer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -88,12 +91,13 @@ void SetzeRahmenmitte(QWidget *fenster, const QRect &flaeche)
 }
 
 // Keeps a window centred while the window manager frames it: the frame guessed before may miss
-// a part that this window's frame has not (the grip below a window that can be resized), and a
-// window manager under load may place the window before it has told its frame. What the window
-// manager does on its own comes with a frame that is new to the window and shifts the window by
-// less than the frame's width; each such placement that left the frame off the centre is put
-// right. Any other move or resize is the user's (a drag of the title bar or an edge): from then
-// on, and after a short time in any case, the window is the user's to move.
+// a part that this window's frame has not (the grip below a window that can be resized), a
+// window manager under load may place the window before it has told its frame, and one that
+// handles requests late may move it after the program has put it right. So the watch looks at
+// the window as the window system has it, and asks again for the centred place while it stands
+// elsewhere. A mouse button held down makes the window the user's (a drag of the title bar or an
+// edge, which a loaded window manager may carry out only after the release); after a short time
+// from its framing, and a longer one in any case, it is the user's too.
 class TZentriereGerahmt : public QObject
 {
 public:
@@ -101,57 +105,113 @@ public:
     {
         setObjectName(QStringLiteral("ZentriereGerahmt"));
         fenster->installEventFilter(this);
-        // The short time runs from the window manager's frame: on a loaded machine the frame
-        // may come seconds after the show.
-        QTimer::singleShot(kLaengsteFristMs, this, [this] { Ende(); });
+        uhr_.start();
+        takt_.start(kTaktMs, this);
     }
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
-        auto *fenster = static_cast<QWidget *>(parent());
-        if (ziel != fenster)
+        if (ziel != parent())
             return false;
-        const QEvent::Type typ = ereignis->type();
-        if (typ == QEvent::Hide) {
+        switch (ereignis->type()) {
+        case QEvent::Hide:
             Ende();
-        } else if (typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint
-                   || typ == QEvent::WindowActivate) {
-            const QRect aussen = fenster->frameGeometry(), innen = fenster->geometry();
-            if (aussen == innen)
-                return false; // not framed yet
-            if (!gerahmt) {
-                gerahmt = true;
-                QTimer::singleShot(kFristMs, this, [this] { Ende(); });
-            }
-            const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(),
-                                  aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
-            const QPoint ab = aussen.center() - flaeche_.center();
-            const bool mittig = ab.manhattanLength() <= 1;
-            // A frame drawn other than guessed shifts the window by no more than its own width.
-            const bool vomRahmen = std::abs(ab.x()) <= rahmen.left() + rahmen.right()
-                                   && std::abs(ab.y()) <= rahmen.top() + rahmen.bottom();
-            // A window manager that maps a window again may still nudge it by a pixel or two;
-            // a drag by the user goes past the window manager's drag threshold first.
-            const bool angestossen = ab.manhattanLength() <= kAnstossPx;
-            if ((rahmen != rahmen_ && vomRahmen) || (angestossen && !mittig)) {
-                rahmen_ = rahmen;
-                if (!mittig)
-                    SetzeRahmenmitte(fenster, flaeche_);
-            } else if (!mittig && (typ == QEvent::Move || typ == QEvent::Resize)) {
+            break;
+        case QEvent::Move:
+            // The program placed the window elsewhere: that place holds.
+            if (!ereignis->spontaneous()) {
                 Ende();
+                break;
             }
+            [[fallthrough]];
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            // The window system has news of the window: a look once they are handled.
+            if (!angefragt_) {
+                angefragt_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    angefragt_ = false;
+                    Schaue();
+                });
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
+protected:
+    void timerEvent(QTimerEvent *) override { Schaue(); }
+
 private:
+    static constexpr int kTaktMs = 50;
+    // How long after its framing, and after its showing in any case, the window is kept centred.
     static constexpr int kFristMs = 1500;
     static constexpr int kLaengsteFristMs = 10000;
-    // Smaller than any window manager's drag threshold (openbox: 8 px).
-    static constexpr int kAnstossPx = 3;
+    // How long an answer to a request may take before the request is made again, and how often.
+    static constexpr int kAntwortMs = 500;
+    static constexpr int kAnfragen = 6;
+
+    void Schaue()
+    {
+        auto *fenster = static_cast<QWidget *>(parent());
+        const qint64 jetzt = uhr_.elapsed();
+        if (beendet_)
+            return;
+        if (jetzt > kLaengsteFristMs || (gerahmtSeit_ >= 0 && jetzt - gerahmtSeit_ > kFristMs)
+            || MaustasteGedrueckt()) {
+            Ende();
+            return;
+        }
+        if (!fenster->isVisible())
+            return;
+        const std::optional<TSystemfenster> system = FrageFensterBeimSystem(fenster);
+        if (!system) {
+            // No window system to ask: Qt placed the window where it was asked to.
+            Ende();
+            return;
+        }
+        if (system->rahmen.isNull() || system->maximiert)
+            return; // not framed yet, or the window manager holds it at its own size
+        if (gerahmtSeit_ < 0)
+            gerahmtSeit_ = jetzt;
+        const QRect aussen = system->innen.marginsAdded(system->rahmen);
+        const QPoint ecke(flaeche_.left() + (flaeche_.width() - aussen.width()) / 2,
+                          flaeche_.top() + (flaeche_.height() - aussen.height()) / 2);
+        const QPoint ab = aussen.topLeft() - ecke;
+        const bool gleichGross = aussen.size() == groesse_;
+        groesse_ = aussen.size();
+        // A window manager may nudge a window it maps by a pixel.
+        if (ab.manhattanLength() <= 1) {
+            zentriert_ = true;
+            return;
+        }
+        // Moved off the centre by more than a frame can shift it, at its size: the user dragged
+        // it faster than a look could see the button held.
+        if (zentriert_ && gleichGross
+            && (std::abs(ab.x()) > system->rahmen.left() + system->rahmen.right()
+                || std::abs(ab.y()) > system->rahmen.top() + system->rahmen.bottom())) {
+            Ende();
+            return;
+        }
+        if (jetzt - letzteAnfrage_ < kAntwortMs)
+            return;
+        if (anfragen_ >= kAnfragen) {
+            Ende();
+            return;
+        }
+        ++anfragen_;
+        letzteAnfrage_ = jetzt;
+        FordereFensterrechteckAn(
+            fenster, QRect(ecke + QPoint(system->rahmen.left(), system->rahmen.top()), system->innen.size()));
+    }
 
     void Ende()
     {
+        beendet_ = true;
+        takt_.stop();
         parent()->removeEventFilter(this);
         // Unnamed at once: the window shown again before the deletion has come gets a watch of
         // its own.
@@ -160,9 +220,12 @@ private:
     }
 
     QRect flaeche_;
-    // The frame the window had at the last look; none before the window manager framed it.
-    QMargins rahmen_;
-    bool gerahmt = false;
+    QElapsedTimer uhr_;
+    QBasicTimer takt_;
+    qint64 gerahmtSeit_ = -1, letzteAnfrage_ = -kAntwortMs;
+    QSize groesse_;
+    int anfragen_ = 0;
+    bool angefragt_ = false, beendet_ = false, zentriert_ = false;
 };
 
 } // namespace
@@ -197,6 +260,15 @@ namespace {
 
 // The window's inside when it was hidden, on the screen.
 constexpr char kPlatz[] = "schulmathe_platz_beim_verbergen";
+// The window was framed by the window manager while it showed. Qt forgets a frame it knew when
+// the window is mapped again, and learns it anew only later: a window hidden soon after its
+// showing may have no frame in Qt's knowledge, though its inside is where the user saw it.
+constexpr char kGerahmt[] = "schulmathe_gerahmt_beim_zeigen";
+
+bool Gerahmt(const QWidget *w)
+{
+    return w->frameGeometry() != w->geometry();
+}
 
 bool HatEigenenPlatz(const QWidget *w)
 {
@@ -212,17 +284,23 @@ public:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         const QEvent::Type typ = ereignis->type();
-        if ((typ != QEvent::Hide && typ != QEvent::Show && typ != QEvent::Move) || !ziel->isWidgetType()
-            || ereignis->spontaneous())
+        if ((typ != QEvent::Hide && typ != QEvent::Show && typ != QEvent::Move && typ != QEvent::Resize)
+            || !ziel->isWidgetType())
             return false;
         auto *fenster = static_cast<QWidget *>(ziel);
         if (!fenster->isWindow())
             return false;
+        if (fenster->isVisible() && Gerahmt(fenster) && !fenster->property(kGerahmt).toBool())
+            fenster->setProperty(kGerahmt, true);
+        if (typ == QEvent::Resize || ereignis->spontaneous())
+            return false;
         switch (typ) {
         case QEvent::Hide:
-            // Only a window the window manager had framed: its inside is where the user saw it.
-            if (HatEigenenPlatz(fenster) && fenster->frameGeometry() != fenster->geometry())
+            // Only a window the window manager had framed: its inside is where the user saw it
+            // (before, Qt may hold the place asked for the frame as the inside's).
+            if (HatEigenenPlatz(fenster) && (Gerahmt(fenster) || fenster->property(kGerahmt).toBool()))
                 fenster->setProperty(kPlatz, fenster->geometry());
+            fenster->setProperty(kGerahmt, QVariant());
             break;
         case QEvent::Move:
             // The program placed the hidden window anew (Qt delivers that move as the window

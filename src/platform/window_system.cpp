@@ -82,9 +82,18 @@ bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen)
     const xcb_window_t x = XFenster(fenster);
     if (!c || x == XCB_WINDOW_NONE || innen.isEmpty())
         return false;
-    // The window's gravity (Qt gives a window placed by its inside a static one) makes the
-    // window manager read the place as the inside's.
-    const std::uint32_t werte[] = {std::uint32_t(innen.x()), std::uint32_t(innen.y()), std::uint32_t(innen.width()),
+    // The window manager reads the place by the window's gravity: as the inside's for a static
+    // one (Qt gives it to a window placed by its inside), else as its frame's corner.
+    QPoint ort = innen.topLeft();
+    const std::vector<std::uint32_t> hinweise = XEigenschaft(c, x, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS);
+    constexpr std::uint32_t kMitSchwerkraft = 1u << 9;
+    constexpr std::uint32_t kStatisch = 10;
+    if (hinweise.size() < 18 || !(hinweise[0] & kMitSchwerkraft) || hinweise[17] != kStatisch) {
+        const std::vector<std::uint32_t> rand = XEigenschaft(c, x, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+        if (rand.size() >= 4)
+            ort -= QPoint(int(rand[0]), int(rand[2]));
+    }
+    const std::uint32_t werte[] = {std::uint32_t(ort.x()), std::uint32_t(ort.y()), std::uint32_t(innen.width()),
                                    std::uint32_t(innen.height())};
     xcb_configure_window(c, x,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,

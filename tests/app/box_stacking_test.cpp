@@ -209,6 +209,29 @@ std::uint32_t XFenster(const QWidget *w)
     return std::uint32_t(w->internalWinId());
 }
 
+// The window's frame as the window manager has it, once it has stood still for a while and
+// `passt`: the program puts a window right when the window manager has framed it, and on a
+// loaded machine that answer comes late. The last frame seen when the time is up.
+QRect RuhigerRahmen(const QWidget *w, int grenzeMs, const std::function<bool(const QRect &)> &passt = {})
+{
+    constexpr int kRuhigMs = 400;
+    QRect zuletzt;
+    QElapsedTimer seit;
+    seit.start();
+    WarteBis(
+        [&] {
+            const QRect r = GibRahmenrechteckBeimVerwalter(XFenster(w));
+            if (r != zuletzt || r.isNull()) {
+                zuletzt = r;
+                seit.restart();
+                return false;
+            }
+            return seit.elapsed() >= kRuhigMs && (!passt || passt(r));
+        },
+        grenzeMs);
+    return zuletzt;
+}
+
 // Whether the window is the top one at its own centre, waiting (bounded) for the window
 // manager to stack it.
 bool ObenAnSeinerMitte(const QWidget *w)
@@ -308,16 +331,7 @@ namespace {
 // it is).
 QRect RahmenBei(const QWidget *w, const QPoint &mitte)
 {
-    QRect zuletzt;
-    WarteBis(
-        [w, mitte, &zuletzt] {
-            const QRect r = GibRahmenrechteckBeimVerwalter(XFenster(w));
-            const bool ruhig = r == zuletzt;
-            zuletzt = r;
-            return ruhig && !r.isNull() && (r.center() - mitte).manhattanLength() <= 2;
-        },
-        kPlatzGrenzeMs);
-    return zuletzt;
+    return RuhigerRahmen(w, kPlatzGrenzeMs, [mitte](const QRect &r) { return (r.center() - mitte).manhattanLength() <= 2; });
 }
 
 // The frame of the modal box that `frage` opens, measured while it is open; the box is closed.
@@ -700,18 +714,7 @@ TEST_F(Boxstapel, AWindowShownAgainStandsWhereItStood)
             fenster.push_back(w);
     }
     ASSERT_GT(fenster.size(), 20u);
-    // The frame once the window manager has placed the window and left it alone.
-    const auto ruhig = [](QWidget *w) {
-        QRect zuletzt;
-        int gleich = 0;
-        WarteBis([&] {
-            const QRect r = GibRahmenrechteckBeimVerwalter(XFenster(w));
-            gleich = (r == zuletzt && !r.isNull()) ? gleich + 1 : 0;
-            zuletzt = r;
-            return gleich >= 5;
-        }, kStapelGrenzeMs);
-        return zuletzt;
-    };
+    const auto ruhig = [](QWidget *w) { return RuhigerRahmen(w, kPlatzGrenzeMs); };
     const auto text = [](const QRect &r) {
         return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x "
                + std::to_string(r.height());

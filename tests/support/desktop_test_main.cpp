@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -297,8 +298,15 @@ bool ZieheFensterAmTitel(std::uint32_t fenster, const QPoint &versatz)
     const auto folgt = [fenster, innen](const QPoint &schritt) {
         return GibFensterrechteck(fenster).topLeft() == innen.topLeft() + schritt;
     };
-    // The window manager starts the move past its drag threshold, then carries the window.
-    const bool gezogen = ZieheMaus(griff, griff + versatz, [&](const QPoint &schritt) { WarteBis([&] { return folgt(schritt); }, 2000); });
+    // The window manager starts the move past its drag threshold (openbox: 8 px on either
+    // axis), then carries the window; each step past it waits for the window.
+    constexpr int kSchwellePx = 8;
+    const bool gezogen = ZieheMaus(griff, griff + versatz, [&](const QPoint &schritt) {
+        if (std::max(std::abs(schritt.x()), std::abs(schritt.y())) >= kSchwellePx)
+            WarteBis([&] { return folgt(schritt); }, 2000);
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
     return gezogen && WarteBis([&] { return folgt(versatz); }, 5000);
 }
 
