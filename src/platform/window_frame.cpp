@@ -188,11 +188,11 @@ private:
             zentriert_ = true;
             return;
         }
-        // Moved off the centre by more than a frame can shift it, at its size: the user dragged
-        // it faster than a look could see the button held.
-        if (zentriert_ && gleichGross
-            && (std::abs(ab.x()) > system->rahmen.left() + system->rahmen.right()
-                || std::abs(ab.y()) > system->rahmen.top() + system->rahmen.bottom())) {
+        // Moved off the centre at its size, with the pointer left on the title bar: the user
+        // dragged it faster than a look could see the button held. A window manager that
+        // carries out an old request late leaves the pointer where it was.
+        const QRect titel(aussen.left(), aussen.top(), aussen.width(), system->rahmen.top());
+        if (zentriert_ && gleichGross && titel.contains(GibZeigerort())) {
             Ende();
             return;
         }

@@ -1,5 +1,6 @@
 #include "platform/window_system.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -102,14 +103,31 @@ bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen)
     return true;
 }
 
-bool MaustasteGedrueckt()
+namespace {
+
+// The pointer as the X server has it; none without one.
+XAntwort<xcb_query_pointer_reply_t> XZeiger()
 {
     xcb_connection_t *c = XVerbindung();
     if (!c)
-        return QGuiApplication::mouseButtons() != Qt::NoButton;
+        return {nullptr, &std::free};
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const XAntwort<xcb_query_pointer_reply_t> zeiger(xcb_query_pointer_reply(c, xcb_query_pointer(c, wurzel), nullptr),
-                                                     &std::free);
+    return {xcb_query_pointer_reply(c, xcb_query_pointer(c, wurzel), nullptr), &std::free};
+}
+
+} // namespace
+
+bool MaustasteGedrueckt()
+{
+    if (!XVerbindung())
+        return QGuiApplication::mouseButtons() != Qt::NoButton;
     constexpr std::uint16_t kTasten = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
+    const XAntwort<xcb_query_pointer_reply_t> zeiger = XZeiger();
     return zeiger && (zeiger->mask & kTasten) != 0;
+}
+
+QPoint GibZeigerort()
+{
+    const XAntwort<xcb_query_pointer_reply_t> zeiger = XZeiger();
+    return zeiger ? QPoint(zeiger->root_x, zeiger->root_y) : QCursor::pos();
 }

@@ -29,3 +29,6 @@ bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen);
 // A mouse button is held down now, as the X server says (Qt's idea without one): a window that
 // moves meanwhile is being dragged by the user, by its title bar or an edge the window manager drew.
 bool MaustasteGedrueckt();
+
+// Where the mouse pointer stands on the screen now, as the X server says (Qt's idea without one).
+QPoint GibZeigerort();

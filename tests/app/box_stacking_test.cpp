@@ -11,6 +11,7 @@
 #include "fractals/fractal_colour_window.h"
 #include "platform/control_lookup.h"
 #include "platform/window_frame.h"
+#include "platform/window_system.h"
 #include "fractals/fractal_interaction.h"
 #include "functions/areas_dialog.h"
 #include "functions/overview_dialog.h"
@@ -37,6 +38,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -326,19 +328,25 @@ TEST_F(Boxstapel, TheStochasticsWindowsStayAboveTheGraphWindowWhenTheDrawingIsCl
 
 namespace {
 
-// The frame of the window once the window manager has framed it, it lies at `mitte` and it
-// stays as it is for an event turn (bounded: a window that never gets there is measured where
-// it is).
-QRect RahmenBei(const QWidget *w, const QPoint &mitte)
+// Whether a frame's centre lies at `mitte`, give or take the pixel a window manager may nudge.
+std::function<bool(const QRect &)> MittigBei(const QPoint &mitte)
 {
-    return RuhigerRahmen(w, kPlatzGrenzeMs, [mitte](const QRect &r) { return (r.center() - mitte).manhattanLength() <= 2; });
+    return [mitte](const QRect &r) { return (r.center() - mitte).manhattanLength() <= 2; };
 }
 
-// The frame of the modal box that `frage` opens, measured while it is open; the box is closed.
-QRect RahmenDerBox(const QPoint &mitte, const std::function<void()> &frage)
+// The frame of the window once the window manager has framed it, it lies at `mitte` and it
+// stands still (bounded: a window that never gets there is measured where it is).
+QRect RahmenBei(const QWidget *w, const QPoint &mitte)
+{
+    return RuhigerRahmen(w, kPlatzGrenzeMs, MittigBei(mitte));
+}
+
+// The frame of the modal box that `frage` opens, measured while it is open once it stands
+// where `passt`; the box is closed.
+QRect RahmenDerBox(const std::function<bool(const QRect &)> &passt, const std::function<void()> &frage)
 {
     QRect rahmen;
-    MitOffenerBox(frage, [&rahmen, mitte](const QPointer<QWidget> &box) { rahmen = RahmenBei(box, mitte); });
+    MitOffenerBox(frage, [&rahmen, &passt](const QPointer<QWidget> &box) { rahmen = RuhigerRahmen(box, kPlatzGrenzeMs, passt); });
     return rahmen;
 }
 
@@ -373,7 +381,7 @@ TEST_F(Boxstapel, TheSmallDialogsOpenCentredOnTheScreen)
         for (const TFall &f : faelle) {
             SCOPED_TRACE(f.name);
             ASSERT_TRUE(Oeffne(Form1));
-            const QRect rahmen = RahmenDerBox(mitte, f.frage);
+            const QRect rahmen = RahmenDerBox(MittigBei(mitte), f.frage);
             ASSERT_FALSE(rahmen.isNull()) << "no box opened";
             EXPECT_LE((rahmen.center() - mitte).manhattanLength(), 4)
                 << "frame at " << rahmen.x() << ", " << rahmen.y() << ", " << rahmen.width() << " x " << rahmen.height();
@@ -446,7 +454,7 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
         ASSERT_TRUE(Oeffne(fenster)) << "the window did not become active";
         // Where the window manager shows the window (Qt's idea of its size may lag behind).
         const QRect bei = GibRahmenrechteckBeimVerwalter(XFenster(fenster));
-        const QRect rahmen = RahmenDerBox(bei.center(), frage);
+        const QRect rahmen = RahmenDerBox([bei](const QRect &r) { return bei.contains(r.center()); }, frage);
         ASSERT_FALSE(rahmen.isNull()) << "no chooser opened";
         EXPECT_TRUE(bei.contains(rahmen.center()))
             << "chooser centred at " << rahmen.center().x() << ", " << rahmen.center().y() << ", the window at "
@@ -481,14 +489,21 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
     WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); });
 }
 
-// A question the user drags by its title bar as soon as it is shown stays where it was
-// dropped: the centring while the window manager frames it never undoes the user's move.
-TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
+namespace {
+
+// Where a question stood when the user saw it centred, where a move by `weg` took it, and where
+// it stood after a while.
+struct TVersetzteFrage
 {
-    ASSERT_TRUE(Oeffne(Form1));
-    const QPoint weg(-260, 170);
-    QRect vorher, gezogen;
-    bool gezogenOk = false, zurueck = true;
+    QRect vorher, versetzt, danach;
+    bool bewegt = false;
+};
+
+// Asks a question and moves it by `weg` through `versetze` as soon as it stands centred, while
+// the program may still be placing it; the question is closed again.
+TVersetzteFrage VersetzeFrage(const QPoint &weg, const std::function<bool(QWidget *, const QPoint &)> &versetze)
+{
+    TVersetzteFrage f;
     QTimer::singleShot(0, [&] {
         QPointer<QWidget> box;
         WarteBis([&box] {
@@ -498,27 +513,57 @@ TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
         if (!box)
             return;
         const std::uint32_t x = XFenster(box);
-        // The user sees the question where the program put it, then drags it.
-        vorher = RahmenBei(box, QPoint(800, 500));
+        f.vorher = RahmenBei(box, QPoint(800, 500));
         WarteBis([&box] { return !box || box->frameGeometry() != box->geometry(); });
-        // By the title bar, each step waiting (bounded) for the window manager to carry it.
-        gezogenOk = ZieheFensterAmTitel(x, weg);
-        const QRect ziel = vorher.translated(weg);
+        f.bewegt = versetze(box, weg);
+        const QRect ziel = f.vorher.translated(weg);
         WarteBis([&] {
-            gezogen = GibRahmenrechteckBeimVerwalter(x);
-            return (gezogen.topLeft() - ziel.topLeft()).manhattanLength() <= 2;
+            f.versetzt = GibRahmenrechteckBeimVerwalter(x);
+            return (f.versetzt.topLeft() - ziel.topLeft()).manhattanLength() <= 2;
         });
-        // Any undoing of the move comes as the window manager's answer to the program's request.
-        zurueck = WarteBis([&] { return (GibRahmenrechteckBeimVerwalter(x).topLeft() - gezogen.topLeft()).manhattanLength() > 2; },
-                           2500);
+        // Any answer of the program comes within the time it keeps a window centred.
+        WarteBis([&] { return (GibRahmenrechteckBeimVerwalter(x).topLeft() - f.versetzt.topLeft()).manhattanLength() > 2; },
+                 2500);
+        f.danach = RuhigerRahmen(box, kPlatzGrenzeMs);
         if (auto *dialog = qobject_cast<QDialog *>(box.data()))
             dialog->done(QDialog::Rejected);
     });
     FrageBestaetigung(Sprachtext(441));
-    ASSERT_FALSE(vorher.isNull()) << "no question opened";
-    ASSERT_TRUE(gezogenOk) << "the X server refused the drag";
-    EXPECT_EQ(gezogen.topLeft(), vorher.translated(weg).topLeft()) << "the drag did not move the question";
-    EXPECT_FALSE(zurueck) << "the question jumped back after the drag";
+    return f;
+}
+
+} // namespace
+
+// A question the user drags by its title bar as soon as it is shown stays where it was
+// dropped: the centring while the window manager frames it never undoes the user's move.
+TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
+{
+    ASSERT_TRUE(Oeffne(Form1));
+    const QPoint weg(-260, 170);
+    // By the title bar, each step waiting (bounded) for the window manager to carry it.
+    const TVersetzteFrage f = VersetzeFrage(weg, [](QWidget *box, const QPoint &um) { return ZieheFensterAmTitel(XFenster(box), um); });
+    ASSERT_FALSE(f.vorher.isNull()) << "no question opened";
+    ASSERT_TRUE(f.bewegt) << "the X server refused the drag";
+    EXPECT_EQ(f.versetzt.topLeft(), f.vorher.translated(weg).topLeft()) << "the drag did not move the question";
+    EXPECT_EQ(f.danach.topLeft(), f.versetzt.topLeft()) << "the question jumped back after the drag";
+}
+
+// A window manager that carries out an old request late may move a question the program has
+// just centred, with no drag by the user (the pointer far from the question): the question is
+// put back in the centre.
+TEST_F(Boxstapel, AQuestionMovedWithoutADragRightAfterItOpensComesBackToTheCentre)
+{
+    ASSERT_TRUE(Oeffne(Form1));
+    const QPoint vorherZeiger = QCursor::pos();
+    QCursor::setPos(5, 995);
+    const TVersetzteFrage f = VersetzeFrage(QPoint(-260, 170), [](QWidget *box, const QPoint &um) {
+        return FordereFensterrechteckAn(box, GibFensterrechteck(XFenster(box)).translated(um));
+    });
+    QCursor::setPos(vorherZeiger);
+    ASSERT_FALSE(f.vorher.isNull()) << "no question opened";
+    ASSERT_TRUE(f.bewegt);
+    ASSERT_FALSE(f.versetzt.isNull());
+    EXPECT_EQ(f.danach, f.vorher) << "the question stayed at " << f.danach.x() << ", " << f.danach.y();
 }
 
 namespace {
