@@ -188,11 +188,9 @@ private:
             zentriert_ = true;
             return;
         }
-        // Moved off the centre at its size, with the pointer left on the title bar: the user
-        // dragged it faster than a look could see the button held. A window manager that
-        // carries out an old request late leaves the pointer where it was.
-        const QRect titel(aussen.left(), aussen.top(), aussen.width(), system->rahmen.top());
-        if (zentriert_ && gleichGross && titel.contains(GibZeigerort())) {
+        // Moved off the centre at its size by the user, faster than a look could see the button
+        // held (a held one ends the watch above).
+        if (zentriert_ && gleichGross && VomNutzerBewegt(*system, false)) {
             Ende();
             return;
         }

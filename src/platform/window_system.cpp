@@ -115,6 +115,13 @@ XAntwort<xcb_query_pointer_reply_t> XZeiger()
     return {xcb_query_pointer_reply(c, xcb_query_pointer(c, wurzel), nullptr), &std::free};
 }
 
+// Where the mouse pointer stands on the screen now.
+QPoint GibZeigerort()
+{
+    const XAntwort<xcb_query_pointer_reply_t> zeiger = XZeiger();
+    return zeiger ? QPoint(zeiger->root_x, zeiger->root_y) : QCursor::pos();
+}
+
 } // namespace
 
 bool MaustasteGedrueckt()
@@ -126,8 +133,9 @@ bool MaustasteGedrueckt()
     return zeiger && (zeiger->mask & kTasten) != 0;
 }
 
-QPoint GibZeigerort()
+bool VomNutzerBewegt(const TSystemfenster &fenster, bool tasteGesehen)
 {
-    const XAntwort<xcb_query_pointer_reply_t> zeiger = XZeiger();
-    return zeiger ? QPoint(zeiger->root_x, zeiger->root_y) : QCursor::pos();
+    const QRect titel(fenster.innen.left() - fenster.rahmen.left(), fenster.innen.top() - fenster.rahmen.top(),
+                      fenster.innen.width() + fenster.rahmen.left() + fenster.rahmen.right(), fenster.rahmen.top());
+    return tasteGesehen || (!titel.isEmpty() && titel.contains(GibZeigerort()));
 }

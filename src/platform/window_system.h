@@ -30,5 +30,8 @@ bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen);
 // moves meanwhile is being dragged by the user, by its title bar or an edge the window manager drew.
 bool MaustasteGedrueckt();
 
-// Where the mouse pointer stands on the screen now, as the X server says (Qt's idea without one).
-QPoint GibZeigerort();
+// Whether the user moved the window, as far as the window system tells: a mouse button was seen
+// held down at one of the watcher's looks (`tasteGesehen`), or the pointer stands on the window's
+// title bar (a drag faster than the looks). A window manager that carries out a request late
+// leaves the pointer where it was.
+bool VomNutzerBewegt(const TSystemfenster &fenster, bool tasteGesehen);

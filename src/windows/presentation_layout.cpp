@@ -347,7 +347,7 @@ private:
             }
             return;
         }
-        if (erreicht >= 0 && gezogen && !VomVerwalter(*g, *system)) {
+        if (erreicht >= 0 && VomNutzerBewegt(*system, gezogen) && !VomVerwalter(*g, *system)) {
             // The user moved or resized the window: that place stays.
             Beende();
             return;

@@ -535,7 +535,12 @@ void SchalteSkalaImVollbild(TSkalenweg weg)
                 menue->close();
         });
     });
-    const bool gesendet = KlickeMaus(Mitte(Graphik->EinstButtonG));
+    // The gear button likewise: clicked again only while no menu has shown for a good while.
+    bool gesendet = false;
+    for (int versuch = 0; versuch < 3 && !gezeigt; ++versuch) {
+        gesendet = KlickeMaus(Mitte(Graphik->EinstButtonG)) || gesendet;
+        WarteBis([&] { return gezeigt; }, kAntwortMs / 2);
+    }
     WarteBis([&] { return gezeigt && !menue->isVisible(); }, kAntwortMs + 3 * 3000);
     QObject::disconnect(zeigen);
     ASSERT_TRUE(gesendet);
