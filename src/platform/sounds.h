@@ -1,11 +1,14 @@
-// The program's sounds: six short WAVE files of its own, compiled into the resources and
+// The program's sounds: eight short WAVE files of its own, compiled into the resources and
 // played asynchronously with Qt Multimedia. This is the one place that plays; everything else
 // asks for a sound by name through SpieleKlang.
 #pragma once
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 enum class TKlang { Keiner, Klick, Klick2, Blop, Weg, Schreib, Schlag, Ok, Nein };
 
@@ -27,3 +30,14 @@ void SpieleKlang(TKlang klang);
 
 // Plays the sound whatever the switch says (the signals that the user asked for by a key).
 void SpieleKlangImmer(TKlang klang);
+
+// A sound as the player plays it: its samples and their format.
+struct TKlangdaten
+{
+    QAudioFormat format;
+    QByteArray pcm;
+};
+
+// The samples of a WAVE file of plain PCM (8, 16 or 32 bits); none for anything else or a
+// damaged file.
+std::optional<TKlangdaten> LeseWave(const QByteArray &datei);

@@ -1,5 +1,5 @@
-// The sound layer: the six sounds are WAVE files in the resources, the switch gates every
-// sound, and the player does nothing harmful without an audio device.
+// The sound layer: the sounds are WAVE files in the resources that the player reads, the switch
+// gates every sound, and the player does nothing harmful without an audio device.
 #include "platform/sounds.h"
 
 #include <QFile>
@@ -59,6 +59,60 @@ TEST_F(Klaenge, JederKlangIstEineHoerbareWavedatei)
         EXPECT_LT(d.size(), 22050 * 2 / 2) << name.toStdString();
     }
     EXPECT_TRUE(Klangname(TKlang::Keiner).isEmpty());
+}
+
+// The player reads every sound of the resources as the samples after the file's header, in
+// the header's format.
+TEST_F(Klaenge, DerSpielerLiestJedenKlangMitSeinemFormat)
+{
+    LadeKlaenge();
+    for (TKlang k : {TKlang::Klick, TKlang::Klick2, TKlang::Blop, TKlang::Weg, TKlang::Schreib, TKlang::Schlag,
+                     TKlang::Ok, TKlang::Nein}) {
+        const QString name = Klangname(k);
+        SCOPED_TRACE(name.toStdString());
+        QFile datei(QStringLiteral(":/sounds/%1.wav").arg(name));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray d = datei.readAll();
+        const std::optional<TKlangdaten> klang = LeseWave(d);
+        ASSERT_TRUE(klang.has_value());
+        EXPECT_EQ(klang->format.sampleRate(), 22050);
+        EXPECT_EQ(klang->format.channelCount(), 1);
+        EXPECT_EQ(klang->format.sampleFormat(), QAudioFormat::Int16);
+        EXPECT_EQ(klang->pcm, d.mid(44));
+    }
+}
+
+// A damaged or foreign WAVE file gives no sound; a data chunk that claims more than the file
+// holds gives what the file holds.
+TEST_F(Klaenge, EineBeschaedigteWavedateiGibtKeinenKlang)
+{
+    const auto teil = [](const char *kennung, const QByteArray &inhalt, quint32 laenge) {
+        QByteArray t(kennung, 4);
+        char l[4];
+        qToLittleEndian<quint32>(laenge, l);
+        return t + QByteArray(l, 4) + inhalt;
+    };
+    const auto format = [](quint16 art, quint16 bits) {
+        QByteArray f(16, '\0');
+        qToLittleEndian<quint16>(art, f.data());
+        qToLittleEndian<quint16>(1, f.data() + 2);
+        qToLittleEndian<quint32>(8000, f.data() + 4);
+        qToLittleEndian<quint16>(bits, f.data() + 14);
+        return f;
+    };
+    const auto datei = [](const QByteArray &teile) { return QByteArray("RIFF\0\0\0\0WAVE", 12) + teile; };
+    const QByteArray pcm("\x01\x02\x03\x04", 4);
+    EXPECT_FALSE(LeseWave(QByteArray()).has_value());
+    EXPECT_FALSE(LeseWave(QByteArray("RIFF\0\0\0\0WAV", 11)).has_value());
+    EXPECT_FALSE(LeseWave(datei(teil("data", pcm, 4))).has_value()) << "no format";
+    EXPECT_FALSE(LeseWave(datei(teil("fmt ", format(1, 16), 16))).has_value()) << "no samples";
+    EXPECT_FALSE(LeseWave(datei(teil("fmt ", format(3, 32), 16) + teil("data", pcm, 4))).has_value()) << "floats";
+    EXPECT_FALSE(LeseWave(datei(teil("fmt ", format(1, 16).left(10), 10) + teil("data", pcm, 4))).has_value())
+        << "short format";
+    const std::optional<TKlangdaten> gekuerzt = LeseWave(datei(teil("fmt ", format(1, 16), 16) + teil("data", pcm, 4000)));
+    ASSERT_TRUE(gekuerzt.has_value());
+    EXPECT_EQ(gekuerzt->pcm, pcm);
+    EXPECT_EQ(gekuerzt->format.sampleRate(), 8000);
 }
 
 TEST_F(Klaenge, DerSchalterGibtJedenKlangFrei)
