@@ -83,11 +83,15 @@ void SetzeFensterrahmen(std::optional<QMargins> rahmen)
 namespace {
 
 // The window's frame placed with its centre at the centre of `flaeche`.
+// The corner of a frame of the size `aussen` centred on `flaeche`.
+QPoint MittigeEcke(const QRect &flaeche, const QSize &aussen)
+{
+    return {flaeche.left() + (flaeche.width() - aussen.width()) / 2, flaeche.top() + (flaeche.height() - aussen.height()) / 2};
+}
+
 void SetzeRahmenmitte(QWidget *fenster, const QRect &flaeche)
 {
-    const QSize aussen = fenster->size().grownBy(GibFensterrahmen(fenster));
-    SetzeRahmenecke(fenster, QPoint(flaeche.left() + (flaeche.width() - aussen.width()) / 2,
-                                    flaeche.top() + (flaeche.height() - aussen.height()) / 2));
+    SetzeRahmenecke(fenster, MittigeEcke(flaeche, fenster->size().grownBy(GibFensterrahmen(fenster))));
 }
 
 // Keeps a window centred while the window manager frames it: the frame guessed before may miss
@@ -178,8 +182,7 @@ private:
         if (gerahmtSeit_ < 0)
             gerahmtSeit_ = jetzt;
         const QRect aussen = system->innen.marginsAdded(system->rahmen);
-        const QPoint ecke(flaeche_.left() + (flaeche_.width() - aussen.width()) / 2,
-                          flaeche_.top() + (flaeche_.height() - aussen.height()) / 2);
+        const QPoint ecke = MittigeEcke(flaeche_, aussen.size());
         const QPoint ab = aussen.topLeft() - ecke;
         const bool gleichGross = aussen.size() == groesse_;
         groesse_ = aussen.size();

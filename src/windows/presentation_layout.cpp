@@ -225,11 +225,11 @@ std::vector<std::pair<QPointer<QObject>, std::function<void()>>> &Layoutbeobacht
 // framed and no longer maximised: the layout has settled. For a bounded time afterwards it still
 // puts back what the window manager does on its own (the window maximised or screen-wide again,
 // its title bar above the work area, or an answer of a loaded window manager to a request it
-// handled late); a move or resize made while a mouse button is held down is the user's (a drag
-// of the title bar or an edge) and ends the check, so that place stays. The check also ends
-// with the next presentation, a scale switch
-// that gives the window another docked size, a key or mouse button the user presses inside the
-// program, and a bounded time after its last request.
+// handled late); a move or resize by the user (a mouse button seen held down, or the pointer
+// left on the title bar: `VomNutzerBewegt`) ends the check, so that place stays. The check also
+// ends with the next presentation, a scale switch that gives the window another docked size, a
+// key or mouse button the user presses inside the program, and a bounded time after its last
+// request.
 class TDockrahmenwaechter : public QObject
 {
 public:
