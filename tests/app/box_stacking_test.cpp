@@ -47,6 +47,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -456,9 +457,14 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
         const QRect bei = GibRahmenrechteckBeimVerwalter(XFenster(fenster));
         const QRect rahmen = RahmenDerBox([bei](const QRect &r) { return bei.contains(r.center()); }, frage);
         ASSERT_FALSE(rahmen.isNull()) << "no chooser opened";
+        // The chooser is placed by Qt inside the screen's work area, and belongs to the active window.
+        const QRect arbeit = fenster->screen() ? fenster->screen()->availableGeometry() : QRect();
+        const QWidget *aktiv = QApplication::activeWindow();
         EXPECT_TRUE(bei.contains(rahmen.center()))
             << "chooser centred at " << rahmen.center().x() << ", " << rahmen.center().y() << ", the window at "
-            << bei.x() << ", " << bei.y() << ", " << bei.width() << " x " << bei.height();
+            << bei.x() << ", " << bei.y() << ", " << bei.width() << " x " << bei.height() << "; work area "
+            << arbeit.x() << ", " << arbeit.y() << ", " << arbeit.width() << " x " << arbeit.height()
+            << "; active window " << (aktiv ? aktiv->objectName().toStdString() : std::string("none"));
     };
     Programmstarttest::Klicke(mFraktale);
     ASSERT_NE(Form37, nullptr);
