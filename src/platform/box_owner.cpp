@@ -1,6 +1,7 @@
 #include "platform/box_owner.h"
 
 #include "platform/window_filter.h"
+#include "platform/window_frame.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -103,8 +104,13 @@ private:
         // them.
         QWidget *oben = besitzer->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? besitzer : GibObenFenster(box);
         fenster->setTransientParent((oben ? oben : besitzer)->windowHandle());
-        if (qobject_cast<QColorDialog *>(box) || qobject_cast<QFontDialog *>(box))
+        if (qobject_cast<QColorDialog *>(box) || qobject_cast<QFontDialog *>(box)) {
             TDialogplatz::Zentriere(box, besitzer);
+            // Kept at that place as the centred windows are: on a loaded machine the window
+            // manager now and then maps a chooser at the screen's corner, though Qt has asked
+            // for this place.
+            ZentriereRahmen(box, QRect(box->pos(), box->size().grownBy(GibFensterrahmen(box))));
+        }
     }
 
     // A box that closes gives the keyboard back to the window it belongs to (a chooser or

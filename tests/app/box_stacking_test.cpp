@@ -36,6 +36,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCursor>
@@ -497,7 +498,7 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
 
 namespace {
 
-// Where a question stood when the user saw it centred, where a move by `weg` took it, and where
+// Where a box stood when the user saw it at its place, where a move by `weg` took it, and where
 // it stood after a while.
 struct TVersetzteFrage
 {
@@ -505,9 +506,12 @@ struct TVersetzteFrage
     bool bewegt = false;
 };
 
-// Asks a question and moves it by `weg` through `versetze` as soon as it stands centred, while
-// the program may still be placing it; the question is closed again.
-TVersetzteFrage VersetzeFrage(const QPoint &weg, const std::function<bool(QWidget *, const QPoint &)> &versetze)
+// Asks the box of `frage` (a question centred on the screen unless said otherwise) and moves it
+// by `weg` through `versetze` as soon as it stands where `passt`, while the program may still be
+// placing it; the box is closed again.
+TVersetzteFrage VersetzeFrage(const QPoint &weg, const std::function<bool(QWidget *, const QPoint &)> &versetze,
+                              const std::function<void()> &frage = [] { FrageBestaetigung(Sprachtext(441)); },
+                              const std::function<bool(const QRect &)> &passt = MittigBei(QPoint(800, 500)))
 {
     TVersetzteFrage f;
     QTimer::singleShot(0, [&] {
@@ -519,7 +523,7 @@ TVersetzteFrage VersetzeFrage(const QPoint &weg, const std::function<bool(QWidge
         if (!box)
             return;
         const std::uint32_t x = XFenster(box);
-        f.vorher = RahmenBei(box, QPoint(800, 500));
+        f.vorher = RuhigerRahmen(box, kPlatzGrenzeMs, passt);
         WarteBis([&box] { return !box || box->frameGeometry() != box->geometry(); });
         f.bewegt = versetze(box, weg);
         const QRect ziel = f.vorher.translated(weg);
@@ -534,7 +538,7 @@ TVersetzteFrage VersetzeFrage(const QPoint &weg, const std::function<bool(QWidge
         if (auto *dialog = qobject_cast<QDialog *>(box.data()))
             dialog->done(QDialog::Rejected);
     });
-    FrageBestaetigung(Sprachtext(441));
+    frage();
     return f;
 }
 
@@ -554,22 +558,44 @@ TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
     EXPECT_EQ(f.danach.topLeft(), f.versetzt.topLeft()) << "the question jumped back after the drag";
 }
 
-// A window manager that carries out an old request late may move a question the program has
-// just centred, with no drag by the user (the pointer far from the question): the question is
-// put back in the centre.
-TEST_F(Boxstapel, AQuestionMovedWithoutADragRightAfterItOpensComesBackToTheCentre)
+// A window manager that carries out an old request late, or maps a box elsewhere than asked
+// (seen on a loaded machine: a colour chooser at the screen's corner), may move a box the program
+// has just placed, with no drag by the user (the pointer far from the box): a question is put
+// back in the centre, a chooser over the window that asked.
+TEST_F(Boxstapel, ABoxMovedWithoutADragRightAfterItOpensComesBackToItsPlace)
 {
-    ASSERT_TRUE(Oeffne(Form1));
-    const QPoint vorherZeiger = QCursor::pos();
-    QCursor::setPos(5, 995);
-    const TVersetzteFrage f = VersetzeFrage(QPoint(-260, 170), [](QWidget *box, const QPoint &um) {
+    const auto versetze = [](QWidget *box, const QPoint &um) {
         return FordereFensterrechteckAn(box, GibFensterrechteck(XFenster(box)).translated(um));
-    });
-    QCursor::setPos(vorherZeiger);
-    ASSERT_FALSE(f.vorher.isNull()) << "no question opened";
-    ASSERT_TRUE(f.bewegt);
-    ASSERT_FALSE(f.versetzt.isNull());
-    EXPECT_EQ(f.danach, f.vorher) << "the question stayed at " << f.danach.x() << ", " << f.danach.y();
+    };
+    const auto zeigerZurueck = qScopeGuard([vorher = QCursor::pos()] { QCursor::setPos(vorher); });
+    QCursor::setPos(5, 995);
+    {
+        SCOPED_TRACE("question");
+        ASSERT_TRUE(Oeffne(Form1));
+        const TVersetzteFrage f = VersetzeFrage(QPoint(-260, 170), versetze);
+        ASSERT_FALSE(f.vorher.isNull()) << "no question opened";
+        ASSERT_TRUE(f.bewegt);
+        ASSERT_FALSE(f.versetzt.isNull());
+        EXPECT_EQ(f.danach, f.vorher) << "the question stayed at " << f.danach.x() << ", " << f.danach.y();
+    }
+    {
+        SCOPED_TRACE("colour chooser");
+        Programmstarttest::Klicke(mFraktale);
+        ASSERT_NE(Form37, nullptr);
+        Form37->move(900, 300);
+        ASSERT_TRUE(Oeffne(Form37));
+        const QRect bei = GibRahmenrechteckBeimVerwalter(XFenster(Form37));
+        // Moved towards the screen's top-left corner, off the window that asked.
+        const TVersetzteFrage f = VersetzeFrage(QPoint(-700, -160), versetze, [] { WaehleFraktalfarbe(0xFF); },
+                                                [bei](const QRect &r) { return bei.contains(r.center()); });
+        Form37->hide();
+        ASSERT_FALSE(f.vorher.isNull()) << "no chooser opened";
+        ASSERT_TRUE(f.bewegt);
+        ASSERT_FALSE(f.versetzt.isNull());
+        ASSERT_FALSE(bei.contains(f.versetzt.center())) << "the move left the chooser over the window";
+        // Over the window again (centred anew at its size, a few pixels from where Qt first put it).
+        EXPECT_TRUE(bei.contains(f.danach.center())) << "the chooser stayed at " << f.danach.x() << ", " << f.danach.y();
+    }
 }
 
 namespace {
