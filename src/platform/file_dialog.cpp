@@ -2,6 +2,7 @@
 
 #include "platform/box_owner.h"
 #include "platform/core/dialog_folder.h"
+#include "platform/window_frame.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -56,7 +57,6 @@ void ZentriereDialog(QDialog *dialog, const QWidget *frager)
     dialog->ensurePolished();
     const QSize groesse = dialog->sizeHint().expandedTo(dialog->minimumSize()).boundedTo(flaeche.size());
     dialog->resize(groesse);
-    QRect platz(QPoint(), groesse);
-    platz.moveCenter(flaeche.center());
-    dialog->move(platz.topLeft());
+    // By its frame, and kept there while the window manager frames it, as every centred window.
+    ZentriereRahmen(dialog, flaeche);
 }

@@ -18,6 +18,7 @@ QString WaehleDateiZumOeffnen(QWidget *frager, const QString &filter, const QStr
 QString WaehleDateiZumSpeichern(QWidget *frager, const QString &vorgabe, const QString &filter,
                                 const QString &dokument);
 
-// Places a dialog about to be shown in the middle of the work area of the screen `frager`'s
-// window is on (the primary screen without one), at its size hint.
+// Places a dialog about to be shown, at its size hint, with its frame in the middle of the work
+// area of the screen `frager`'s window is on (the primary screen without one), and keeps it
+// there while the window manager frames it, as every centred window of the program.
 void ZentriereDialog(QDialog *dialog, const QWidget *frager);
