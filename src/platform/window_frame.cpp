@@ -82,13 +82,13 @@ void SetzeFensterrahmen(std::optional<QMargins> rahmen)
 
 namespace {
 
-// The window's frame placed with its centre at the centre of `flaeche`.
 // The corner of a frame of the size `aussen` centred on `flaeche`.
 QPoint MittigeEcke(const QRect &flaeche, const QSize &aussen)
 {
     return {flaeche.left() + (flaeche.width() - aussen.width()) / 2, flaeche.top() + (flaeche.height() - aussen.height()) / 2};
 }
 
+// The window's frame placed with its centre at the centre of `flaeche`.
 void SetzeRahmenmitte(QWidget *fenster, const QRect &flaeche)
 {
     SetzeRahmenecke(fenster, MittigeEcke(flaeche, fenster->size().grownBy(GibFensterrahmen(fenster))));
