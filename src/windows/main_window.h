@@ -177,6 +177,10 @@ public:
     void EbisParameterChange(QObject *Sender = nullptr);
     void EstepParameterChange(QObject *Sender = nullptr);
     void EditTAkutChange(QObject *Sender = nullptr);
+    // A row changed in a window the user works in (this one, the graph window, the spline and
+    // the family parameter dialogs) reaches the overview; a change made in the overview itself
+    // leaves its edits as the user is typing them.
+    void ErneuereUebersichtVonAussen();
     // Line style: the row stores it, every style combo shows it.
     void SetzeZeilenstil(int stil);
     void ComboBox2Change(QObject *Sender = nullptr);

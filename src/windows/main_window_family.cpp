@@ -30,6 +30,7 @@
 #include "windows/interface_scale.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -413,6 +414,14 @@ void TForm1::EstepParameterChange(QObject *)
     SchreibeParameterreiter(*this);
 }
 
+void TForm1::ErneuereUebersichtVonAussen()
+{
+    QWidget *aktiv = QApplication::activeWindow();
+    if (aktiv && (aktiv == this || aktiv == Graphik || aktiv == GibFormular(QStringLiteral("SplineDlg")) ||
+                  aktiv == GibFormular(QStringLiteral("Formel_Dlg"))))
+        Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
+}
+
 void TForm1::EditTAkutChange(QObject *)
 {
     Faerbe(EditTAkut, FarbeGueltig);
@@ -444,6 +453,9 @@ void TForm1::EditTAkutChange(QObject *)
         Editfkt4->setText(Edit1->text());
     SetzeSchriftfarbe(Editfkt4, GibSchriftfarbe(Edit1));
     SetzeHintergrund(Editfkt4, GibHintergrund(Edit1));
+    // The overview's parameter summary names the new value; the slider and the player pass
+    // here too, as they write this edit.
+    ErneuereUebersichtVonAussen();
     if (Graphik) {
         Graphik->StatusBar1->update();
         Graphik->GraphikResize(this);

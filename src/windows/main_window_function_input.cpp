@@ -208,9 +208,7 @@ void TForm1::Edit1Change(QObject *)
     Funktionszeilen[std::size_t(Funktionsnummer)] = AktuelleFunktion;
     SpiegeleInGrafikfenster(*this);
     // An edit made outside the overview reaches it; the trace-parameter window.
-    if (QWidget *aktiv = QApplication::activeWindow();
-        aktiv && (aktiv == this || aktiv == Graphik || aktiv == GibFormular(QStringLiteral("SplineDlg"))))
-        Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
+    ErneuereUebersichtVonAussen();
     Rufe(Dienste().TraceParam_Anpassen);
     // An equation that reads a data set's curve shows that set (the last one named wins).
     if (TabSet2)

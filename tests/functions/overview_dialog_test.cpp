@@ -16,8 +16,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -156,6 +160,54 @@ TEST_F(Overview, SummariesListTheParametersOfFamiliesAndFormulas)
     uebersicht->zeichneneu();
     EXPECT_EQ(uebersicht->stab[1], QStringLiteral("with  b = 2"));
     WaehleSprache(0);
+}
+
+// The open overview names a formula parameter's new value whichever way it is changed: the
+// family dialog's edit, the main window's value edit, the slider or a step of the player.
+TEST_F(Overview, SummaryFollowsTheParameterValueOnEveryWay)
+{
+    Form1->Edit1->setText(QStringLiteral("f(x,a,b) = a*sin(b*x)"));
+    Form1->kbClick(faFesteParameter, Form1);
+    Form1->TabSetV->setCurrentIndex(1);
+    Form1->TabSetVChange(1);
+    formel->show();
+    uebersicht->show();
+    const auto tippe = [](QWidget *fenster, QLineEdit *edit, const QString &text) {
+        Aktiviere(fenster);
+        edit->setFocus();
+        edit->selectAll();
+        Tippe(edit, text);
+    };
+    const struct
+    {
+        const char *weg;
+        std::function<void()> aendere;
+    } wege[] = {
+        {"the family dialog's edit", [&] { tippe(formel.get(), formel->EditTAkut, QStringLiteral("2,5")); }},
+        {"the main window's value edit", [&] { tippe(Form1, Form1->EditTAkut, QStringLiteral("3")); }},
+        {"the slider",
+         [] {
+             Aktiviere(Form1);
+             Form1->TrackBar6->setValue(Form1->TrackBar6->value() > 0 ? Form1->TrackBar6->value() - 1 : 1);
+         }},
+        {"a step of the player",
+         [] {
+             Aktiviere(Form1);
+             Form1->Speedzurueck->setChecked(true);
+             Form1->Timer3Timer();
+             Form1->stopptimer3();
+         }},
+    };
+    for (const auto &w : wege) {
+        SCOPED_TRACE(w.weg);
+        const QString vorher = uebersicht->Zeilen[1].Zusammenfassung->text();
+        w.aendere();
+        const QString reiter = Form1->TabSetV->tabText(1);
+        ASSERT_TRUE(reiter.startsWith(QStringLiteral("b = ")));
+        EXPECT_NE(uebersicht->Zeilen[1].Zusammenfassung->text(), vorher);
+        EXPECT_TRUE(uebersicht->Zeilen[1].Zusammenfassung->text().endsWith(QStringLiteral(",  ") + reiter))
+            << uebersicht->Zeilen[1].Zusammenfassung->text().toStdString() << " / " << reiter.toStdString();
+    }
 }
 
 TEST_F(Overview, VisibilityButtonHidesItsRowAndMirrorsOnlyTheCurrentOne)
