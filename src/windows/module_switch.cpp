@@ -1022,14 +1022,21 @@ void StelleFraktalmodulEin(const TModulwechsel &w)
 {
     TForm1 &f = w.f;
     const int typ = Seite(&f, "TabControl1");
+    // The mouse mode "Julia Konstante" lives while the user stays on the Mandelbrot-type set:
+    // coming from another module (whose entry left the mode number at none of the three
+    // types) ends it for "Ausschneiden", giving back what it put away; a second run of the
+    // switch in the module (a language or scale switch) keeps it.
+    if (Modusnummer != mdMandelbrot)
+        if (auto *julia = GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton26"));
+            julia && julia->isChecked())
+            Rufe(Dienste().FraktalmausAusschneiden);
     // The groups of the chosen type: the fractal-type switch of the release sets them so,
     // and a second run of the switch must not change them.
     WendeTabelleAn(GibFraktalgruppentabelle(), std::clamp(typ, 0, 2));
     SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(typ == 2 ? 1008 : 915));
     Modusnummer = mdMandelbrot + std::clamp(typ, 0, 2);
-    // The Julia mode keeps its groups and the caption of its preview (a language switch
-    // relabelled it), also back from another module; another type ends it as the type switch
-    // below does, giving back what it put away.
+    // The Julia mode still on keeps its groups and the caption of its preview (a language
+    // switch relabelled it); another type ends it as the type switch below does.
     Rufe(Dienste().ZeigeFraktalmausmodus);
     ZeigeBildgroesse();
     SetzeStatusfeld(f.StatusBar1, 1, QString());

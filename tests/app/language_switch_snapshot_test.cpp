@@ -87,19 +87,22 @@ TEST_F(Sprachwechselbild, GermanEnglishGermanLeavesEveryModuleAsItWas)
     PruefeOffene(kOffenRundreise, gesehen);
 }
 
-// The mouse mode "Julia Konstante" through the switch with a visit of another module or F11
-// between, and the switch made in full screen; "sofort neu" unchecked and checked: its groups,
-// its preview and the picture (not marked out of date) as before.
-TEST_F(Sprachwechselbild, TheJuliaConstantModeKeepsItsStateThroughTheSwitchWithAModuleVisitOrF11)
+// The case of the mouse mode "Julia Konstante".
+const TModulfall &Juliafall()
 {
     const auto fall = std::find_if(Modulfaelle().begin(), Modulfaelle().end(), [](const TModulfall &f) {
         return std::string(f.name) == "Fraktale, Julia constant mode";
     });
-    ASSERT_NE(fall, Modulfaelle().end());
-    const auto besuch = [] {
-        KlickeModul(mFunktionen);
-        KlickeModul(mFraktale);
-    };
+    EXPECT_NE(fall, Modulfaelle().end());
+    return *fall;
+}
+
+// The mouse mode "Julia Konstante" through the switch with F11 between, and the switch made in
+// full screen; "sofort neu" unchecked and checked: its groups, its preview and the picture (not
+// marked out of date) as before.
+TEST_F(Sprachwechselbild, TheJuliaConstantModeKeepsItsStateThroughTheSwitchAndF11)
+{
+    const auto fall = &Juliafall();
     const auto hinUndZurueck = [] {
         Englisch();
         Deutsch();
@@ -110,15 +113,6 @@ TEST_F(Sprachwechselbild, TheJuliaConstantModeKeepsItsStateThroughTheSwitchWithA
         std::function<void()> reise, vorher = {}, nachher = {};
     };
     const TReise reisen[] = {
-        {"English, another module and back, German", [=] {
-             Englisch();
-             besuch();
-             Deutsch();
-         }},
-        {"another module and back, English, German", [=] {
-             besuch();
-             hinUndZurueck();
-         }},
         {"F11, English, German, F11", [=] {
              F11();
              hinUndZurueck();
@@ -151,6 +145,41 @@ TEST_F(Sprachwechselbild, TheJuliaConstantModeKeepsItsStateThroughTheSwitchWithA
                 r.nachher();
             Beende();
         }
+}
+
+// A visit to another module ends the mouse mode "Julia Konstante" for "Ausschneiden" and gives
+// back the colour options it hid, in the language shown: back in "Fraktale" the module is what
+// the click on "Ausschneiden" leaves. A visit made in English, German after it, and one in
+// German, from every other module.
+TEST_F(Sprachwechselbild, AModuleVisitEndsTheJuliaConstantMode)
+{
+    StarteFall(Juliafall());
+    if (HasFatalFailure())
+        return;
+    auto *julia = qobject_cast<QAbstractButton *>(Element(Graphik, "SpeedButton26"));
+    auto *ausschneiden = qobject_cast<QAbstractButton *>(Element(Graphik, "SpeedButton21"));
+    ASSERT_TRUE(julia && ausschneiden);
+    ausschneiden->click();
+    Laufe();
+    const TProgrammbild ohneModus = Schnappschuss();
+    QSet<QString> gesehen;
+    for (int ziel = 0; ziel < ModulAnzahl; ++ziel) {
+        if (ziel == mFraktale)
+            continue;
+        julia->click();
+        Laufe();
+        ASSERT_TRUE(julia->isChecked() && Fraktalelement<QWidget>("GroupBox6")->isVisible());
+        const bool englisch = ziel == mFunktionen;
+        if (englisch)
+            Englisch();
+        KlickeModul(ziel);
+        KlickeModul(mFraktale);
+        if (englisch)
+            Deutsch();
+        EXPECT_TRUE(ausschneiden->isChecked() && !julia->isChecked()) << "module " << ziel;
+        Vergleiche(ohneModus, Schnappschuss(), "back from module " + std::to_string(ziel) + (englisch ? " in English" : ""),
+                   kOffenRundreise, gesehen);
+    }
 }
 
 // The graph window's stochastics page tabs (shown while it is maximised) read as the main
