@@ -4,6 +4,7 @@
 
 #include "platform/sounds.h"
 #include "platform/text_fit.h"
+#include "shell/form_labelling.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -448,6 +449,43 @@ TEST_F(Baumzwilling, NewNodeFlashesAtItsPlace)
     StarteKlickblitz(2, 5);
     EXPECT_FALSE(gross->isVisible());
     EXPECT_FALSE(Graphik->Animation);
+}
+
+} // namespace
+
+namespace {
+
+// The twin's group titles and caption name the current node; a language switch while the twin
+// is open (the labelling of every window) gives the titles a twin built in that language shows.
+TEST_F(Baumzwilling, LanguageSwitchKeepsTheCurrentNodeInTheTwinsTitles)
+{
+    DreiElternAufStufeZwei();
+    Baumdiagramm2.Knotenindex = 3;
+    const auto titel = [] {
+        QStringList t{BaumDesigner->windowTitle()};
+        for (const QGroupBox *g : BaumDesigner->findChildren<QGroupBox *>())
+            t << g->objectName() + QStringLiteral(": ") + g->title();
+        return t;
+    };
+    for (const int sprache : {1, 0}) {
+        SCOPED_TRACE(sprache == 1 ? "English" : "German");
+        WaehleSprache(1 - sprache);
+        beschriften();
+        GibBaumDesigner().show();
+        Aktualisiere();
+        WaehleSprache(sprache);
+        beschriften();
+        const QStringList gewechselt = titel();
+        delete BaumDesigner;
+        GibBaumDesigner().show();
+        const QStringList gebaut = titel();
+        EXPECT_EQ(gewechselt.join(u'\n').toStdString(), gebaut.join(u'\n').toStdString());
+        EXPECT_TRUE(gebaut.join(u'\n').contains(Sprachtext(1654) + QStringLiteral(" 3 ") + Sprachtext(1655) + QStringLiteral(" 2")))
+            << gebaut.join(u'\n').toStdString();
+        delete BaumDesigner;
+    }
+    WaehleSprache(0);
+    beschriften();
 }
 
 } // namespace
