@@ -205,14 +205,34 @@ void Tsplashscreen::position()
 void Tsplashscreen::Timer1Timer(QObject *)
 {
     ++i;
-    if (i == 1 && Graphik && Form1 && Graphik->weitegrafik > 0)
-        Graphik->resize(Graphik->weitegrafik, Form1->height() + DockKorrekturH);
+    if (i == 1)
+        DockeGrafikgroesse();
     if (i >= 2)
         SetzeTransparenz(this, SplashAlpha(i));
-    if (i >= 120) {
-        Timer1->stop();
-        SplashBeendet = true;
-        hide();
-        deleteLater();
+    if (i >= 120)
+        Beende();
+}
+
+void Tsplashscreen::DockeGrafikgroesse()
+{
+    if (Graphik && Form1 && Graphik->weitegrafik > 0)
+        Graphik->resize(Graphik->weitegrafik, Form1->height() + DockKorrekturH);
+}
+
+void Tsplashscreen::Beende()
+{
+    if (i < 1) {
+        i = 1;
+        DockeGrafikgroesse();
     }
+    Timer1->stop();
+    SplashBeendet = true;
+    hide();
+    deleteLater();
+}
+
+void BeendeStartbildschirm()
+{
+    if (splashscreen && !SplashBeendet)
+        splashscreen->Beende();
 }

@@ -32,6 +32,10 @@ public:
     // start screen on tick 120.
     void Timer1Timer(QObject *Sender = nullptr);
 
+    // The end of the start screen, on its last tick or earlier: the graph window's size docked
+    // (when the first tick has not come yet), the screen hidden and freed, SplashBeendet set.
+    void Beende();
+
     QLabel *Image1 = nullptr, *Label1 = nullptr, *Label10 = nullptr, *LabelWine = nullptr;
     TFormShape *Shapeg = nullptr, *Shapeh = nullptr;
     QTimer *Timer1 = nullptr;
@@ -39,10 +43,19 @@ public:
     // Timer ticks and progress steps so far.
     int i = 0;
     int startshape = 0;
+
+private:
+    // The graph window's stored width, docked to the main window's height.
+    void DockeGrafikgroesse();
 };
 
 // The start screen while it exists.
 extern Tsplashscreen *splashscreen;
+
+// The program's windows are shown: the start screen, which stays on top of every window, goes
+// at once, so that it covers none of their controls (the "Stopp" of a drawing the start
+// document begins among them). Nothing happens when there is none.
+void BeendeStartbildschirm();
 
 // Client size of the start screen.
 inline constexpr int SplashBreite = 481;

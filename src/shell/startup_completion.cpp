@@ -17,6 +17,7 @@
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
+#include "shell/splash_screen.h"
 #include "shell/text_table.h"
 #include "shell/transparency_dialog.h"
 #include "shell/window_lookup.h"
@@ -436,6 +437,9 @@ void OeffneStartdatei()
 // start marked complete.
 void ZeigeFenster()
 {
+    // The windows come: the start screen goes (it would stand over them, above every window,
+    // while its fade ran).
+    BeendeStartbildschirm();
     Form1->ZeigeModul(Form1);
     // The current row's inputs in its colour, as a row switch shows them.
     FaerbeZeilenfelder(*Form1);

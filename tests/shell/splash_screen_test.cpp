@@ -60,4 +60,32 @@ TEST(Startbildschirm, ThirtyFourStepsFillTheBarAndTheFadeFreesIt)
     EXPECT_EQ(splashscreen, nullptr);
 }
 
+// Once the windows are shown the start screen goes at once, whatever tick its fade has reached:
+// it stays on top of every window and would cover their controls for the rest of its fade.
+TEST(Startbildschirm, GoesAtOnceWhenTheWindowsAreShown)
+{
+    const bool beendet = SplashBeendet;
+    for (const int ticks : {0, 40}) {
+        QPointer<Tsplashscreen> splash = new Tsplashscreen;
+        splash->FormCreate(splash);
+        splash->Timer1->stop();
+        for (int tick = 0; tick < ticks; ++tick)
+            splash->Timer1Timer(splash->Timer1);
+        ASSERT_TRUE(splash->isVisible());
+        ASSERT_FALSE(SplashBeendet);
+        BeendeStartbildschirm();
+        EXPECT_TRUE(SplashBeendet) << ticks;
+        EXPECT_FALSE(splash->isVisible()) << ticks;
+        EXPECT_FALSE(splash->Timer1->isActive()) << ticks;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(splash.isNull()) << ticks;
+        EXPECT_EQ(splashscreen, nullptr);
+    }
+    // Without a start screen (it has gone already) nothing happens.
+    SplashBeendet = false;
+    BeendeStartbildschirm();
+    EXPECT_FALSE(SplashBeendet);
+    SplashBeendet = beendet;
+}
+
 } // namespace
