@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <functional>
@@ -162,14 +163,21 @@ void Sperre(const Z &, L &)
     StochAchsenAnpassen = true;
 }
 
-// "seite 2|3|4": the stochastics page in both windows, switched as by code, with the page's
-// own defaults (the test page's colours of the alternative distribution among them). The reset
-// before gives them only when it was made on that page already: an example shows the same
-// whichever page showed before it.
+// "seite 2|3|4": the stochastics page in both windows, switched as by code, with the six
+// distributions' defaults on that page and the page's own (the test page's colours of the
+// alternative distribution among them). The reset before gives them only when it was made on
+// that page already; they are set before the switch computes the page, so that an example
+// shows and saves the same whichever page showed before it.
 void Seite(const Z &z, L &lauf)
 {
-    WaehleStochastikseite(z.Nummer(), lauf.Sender);
-    SetzeZurueckBinomial(z.Nummer());
+    const int seite = z.Nummer();
+    if (Form1 && Form1->PageControlStochU1) {
+        const QSignalBlocker still(Form1->PageControlStochU1);
+        Form1->PageControlStochU1->setCurrentIndex(seite);
+    }
+    SetzeZurueckBinomial(0);
+    SetzeZurueckBinomial(seite);
+    WaehleStochastikseite(seite, lauf.Sender);
 }
 
 // "testrichtung RadioButtonN": the test kind, with its click handler.
