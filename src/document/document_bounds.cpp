@@ -52,6 +52,18 @@ const TZaehlgrenze kZaehlgrenzen[] = {
     {&TFunktionSpeicher::bstep, 43, kKleinsteSummenlaeufe, kHoechsteSummenlaeufe},
 };
 
+// A family parameter's range with bounds the edits can show and a width a step can divide: a
+// bound that is no number or the width beyond every number gives the range a new row's
+// parameters start with (TFunktion's -5 .. 5).
+void BegrenzeParameterbereich(double &von, double &bis)
+{
+    constexpr double kStartParametervon = -5, kStartParameterbis = 5;
+    if (!std::isfinite(von) || !std::isfinite(bis) || !std::isfinite(bis - von)) {
+        von = kStartParametervon;
+        bis = kStartParameterbis;
+    }
+}
+
 // A family parameter's step as its edit accepts it over the range von .. bis; a range that is
 // no range leaves the step to the range edits' own check.
 void BegrenzeParameterschritt(double von, double bis, double &schritt)
@@ -109,8 +121,18 @@ void BegrenzeAufSteuerelemente(TDokument &d)
         TFunktionSpeicher &r = d.Funktionsspeicher[zeile];
         r.SGauge1value = std::isnan(r.SGauge1value) ? 0.0
                                                     : std::clamp(r.SGauge1value, -kGroessteFarbdichte, kGroessteFarbdichte);
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= 10; ++k) {
+            BegrenzeParameterbereich(r.Vvon[k], r.Vbis[k]);
             BegrenzeParameterschritt(r.Vvon[k], r.Vbis[k], r.Vstep[k]);
+        }
+    }
+    // The 3D module's objects: steps and pre-steps of the curves (records 41, 43, 45) and the
+    // surface's u and v steps (records 47, 48). A count of 0 stays: its edit shows it refused.
+    for (const int satz : {41, 43, 45, 47, 48}) {
+        TFunktionSpeicher &r = d.Raumfunktionen[satz];
+        r.mode = std::clamp(r.mode, 0, satz >= 47 ? kHoechsteFlaechenschritte : std::numeric_limits<qint32>::max());
+        if (satz == 41 || satz == 43)
+            r.Modus = std::max(r.Modus, 0);
     }
     GraphikSpeicher &g = d.AllesSp.GraphikSp;
     BegrenzeLaenge(g.u1, g.u2);

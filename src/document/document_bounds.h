@@ -36,6 +36,10 @@ inline constexpr int kKleinsterFluchtradius = 2, kGroessterFluchtradius = 1001;
 inline constexpr int kKleinsteVorlaeufe = 2, kHoechsteVorlaeufe = 1001;
 inline constexpr int kKleinsteSummenlaeufe = 1, kHoechsteSummenlaeufe = 6001;
 
+// The u and v steps of a 3D-module surface (the step edits take 1 .. this): the grid of
+// (steps + 1) x (steps + 1) points stays within the most the drawing takes.
+inline constexpr qint32 kHoechsteFlaechenschritte = 999;
+
 // The corners of a polygon (records 30..39 of Vielecke; the dialogs offer 3 .. 8).
 inline constexpr qint32 kKleinsteEcken = 3, kGroessteEcken = 8;
 
@@ -67,9 +71,13 @@ int GibAktiveZeile(int aktivSp);
 // a document with fractal settings (a number that is none takes the edit's smallest), the
 // polygons' corners, the surface chart's sliders and the colour density of every function row
 // (a density that is no number is 0, as the gauge shows it), the histogram colour numbers of
-// the four data sets, the family parameters' steps of every function row (positive, and no
+// the four data sets, the family parameters' ranges of every function row (a bound that is no
+// number, or a width beyond every number, gives the start range) and steps (positive, and no
 // finer than the slider's positions allow over the parameter's range; one that is no positive
-// number takes the start step, or the finest allowed where that is finer), the width and
+// number takes the start step, or the finest allowed where that is finer), the 3D module's
+// step counts (none negative: the step edits refuse that with a message, which an open does
+// not ask; a surface's steps at most kHoechsteFlaechenschritte) and pre-steps (none negative),
+// the width and
 // height of the graph window's drawing (kept at its left and bottom edge, as the size combos
 // change them) and the current row (row 1 when it names none; the stored current row then
 // comes from row 1's record, so that no row's content moves into another).

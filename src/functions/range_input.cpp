@@ -34,6 +34,11 @@ std::optional<int> GibSchiebermaximum(double von, double bis, double schritt)
     return int(positionen);
 }
 
+bool ScharschrittZeichenbar(double von, double bis, double schritt)
+{
+    return GibSchiebermaximum(std::min(von, bis), std::max(von, bis), schritt).has_value();
+}
+
 TEinfuegung FuegeEin(const QString &text, int s, int n, const QString &token)
 {
     s = std::clamp(s, 0, int(text.size()));

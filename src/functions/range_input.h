@@ -25,6 +25,10 @@ bool ZeigtBereichswert(const QString &text, double wert);
 // more positions than the slider offers.
 std::optional<int> GibSchiebermaximum(double von, double bis, double schritt);
 
+// Whether a family draws with the step `schritt` over its range von .. bis (either order): a
+// step that is not positive, or gives more members than a slider has positions, draws none.
+bool ScharschrittZeichenbar(double von, double bis, double schritt);
+
 // Inserting `token` over the selection (start s, length n; n = 0 at the caret s). The caret
 // stands behind the token afterwards.
 struct TEinfuegung

@@ -3,6 +3,7 @@
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 
+#include "document/document_bounds.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "formula/term_parser.h"
@@ -551,7 +552,12 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
     case G::Startwert:
         lesung = LiesBereichszahl(text, trenner, zahl) ? TRaumlesung::Angenommen : TRaumlesung::Unlesbar;
         break;
-    case G::Schritte: lesung = LiesRaumschritte(text, ganz); break;
+    case G::Schritte:
+        lesung = LiesRaumschritte(text, ganz);
+        // A surface's grid takes no more steps than its drawing can show.
+        if (f.art == raOberflaechen && lesung == TRaumlesung::Angenommen && ganz > kHoechsteFlaechenschritte)
+            lesung = TRaumlesung::Abgelehnt;
+        break;
     case G::Vorschritte: lesung = LiesRaumvorschritte(text, ganz); break;
     case G::Weite: lesung = LiesRaumweite(text, trenner, zahl); break;
     case G::Term: {
@@ -578,7 +584,8 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
         }
     } else {
         Faerbe(Sender, RaumfeldFarbeSchlecht());
-        if (lesung == TRaumlesung::Negativ)
+        // The message answers the user's typing; a text the program shows asks nothing.
+        if (lesung == TRaumlesung::Negativ && !Schutz())
             ZeigeInfo(Sprachtext(757), Sprachtext(156));
     }
     // The colours go to the twins.

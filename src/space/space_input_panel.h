@@ -83,7 +83,8 @@ enum class TRaumlesung { Angenommen, Abgelehnt, Negativ, Unlesbar };
 // a leading "-", compared upper-cased as a whole; anything else must be a number written with
 // `trenner`. Every number is accepted.
 TRaumlesung LiesRaumparameter(const QString &text, QChar trenner, double &wert);
-// Step counts: an integer n; n > 0 accepted, 0 refused, n < 0 refused with the message.
+// Step counts: an integer n; n > 0 accepted, 0 refused, n < 0 refused with the message (the
+// panel refuses a surface's steps above kHoechsteFlaechenschritte too, without one).
 TRaumlesung LiesRaumschritte(const QString &text, int &wert);
 // Pre-steps: an integer n; n >= 0 accepted, n < 0 refused with the message.
 TRaumlesung LiesRaumvorschritte(const QString &text, int &wert);

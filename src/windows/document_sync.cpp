@@ -17,6 +17,8 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "functions/function_input.h"
+#include "functions/range_input.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -380,6 +382,11 @@ void Fenstertexte(TForm1 &f, TLesung &)
         edit->setText(text);
         edit->setCursorPosition(0);
     }
+    // A family step the family cannot draw with shows invalid, as the step edit shows it.
+    if (AktuelleFunktion) {
+        const TFunktion &a = *AktuelleFunktion;
+        SetzeHintergrund(f.Estept, ScharschrittZeichenbar(a.GibTvon(), a.GibTbis(), a.GibTstep()) ? FarbeGueltig : FarbeUngueltig);
+    }
     SetzeWertetabellenText("Edit2", s.Edit2Text);
     SetzeWertetabellenText("Edit3", s.Edit3Text);
     SetzeWertetabellenText("EditErgebnis", s.EditErgebnisText);
@@ -453,6 +460,8 @@ void Naeherungspanel(TForm1 &f, TLesung &l)
     const char *const namen[] = {"DatA", "DatB", "DatC", "DatD"};
     f.DatEdit->setText(ohneNaeherung ? QStringLiteral("---")
                                      : QLatin1String(namen[f.TabSet2->currentIndex()]));
+    // The set's name in the colour of the fit it names, as a row switch shows it.
+    SetzeSchriftfarbe(f.DatEdit, a.GibEditQualitaetFontColor());
 }
 
 // The kind tab of the current row.

@@ -518,6 +518,10 @@ void TForm1::oeffne(const QString &filename)
             QCoreApplication::processEvents();
             if (Graphik)
                 Graphik->StatusBar1->repaint();
+            // The narrow formula edit shows a long formula from its start, as after an
+            // example (the module's build left its caret at the end).
+            if (f.Editfkt4)
+                f.Editfkt4->setCursorPosition(0);
         }
     } abschluss{*this};
 

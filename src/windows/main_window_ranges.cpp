@@ -221,8 +221,12 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
         edit->setProperty("Tag", 1);
         f.Edit1Change(edit);
         Faerbe(edit, FarbeGueltig);
-    } else if (b != TBereich::SchrittT || *wert > 0) {
+    } else if (b != TBereich::SchrittT) {
         Faerbe(edit, FarbeGueltig);
+    } else {
+        // A shown step (a document's, an example's) is valid when the family draws with it: a
+        // step that is not positive or gives more members than a slider has positions is not.
+        Faerbe(edit, ScharschrittZeichenbar(fkt.GibTvon(), fkt.GibTbis(), *wert) ? FarbeGueltig : FarbeUngueltig);
     }
     if (b == TBereich::VonX && LogXVerbietet(f, fkt.GibXvon()))
         Faerbe(edit, FarbeUngueltig);

@@ -10,8 +10,11 @@
 #include "data/data_panel.h"
 #include "fractals/fractal_panels.h"
 #include "functions/edit_colors.h"
+#include "functions/function_input.h"
 #include "geometry2d/polygon_dialog.h"
 #include "painter/urn_tree_layout.h"
+#include "platform/colors.h"
+#include "space/space_input_panel.h"
 #include "windows/paint_box.h"
 
 #include <QFile>
@@ -20,6 +23,7 @@
 #include <QSlider>
 
 #include <climits>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -139,6 +143,48 @@ QString Farbedit()
     if (!e)
         return QStringLiteral("(no edit)");
     return e->text() + (GibHintergrund(e) == RGBColor(255, 230, 200) ? QStringLiteral(" (invalid)") : QString());
+}
+
+// The 3D module's counts: the surface's u steps, the curve's steps and the sequence's
+// pre-steps, shown by their edits (with the colour of a refused text).
+template <int satz, qint32 TFunktionSpeicher::*feld>
+void Raumzahl(TDokument &d, qint32 n) { d.Raumfunktionen[satz].*feld = n; }
+template <const char *name>
+QString Raumedit()
+{
+    const QLineEdit *e = Raumeingabe() ? Raumeingabe()->Feld(name) : nullptr;
+    if (!e)
+        return QStringLiteral("(no %1)").arg(QLatin1String(name));
+    return e->text() + (GibHintergrund(e) == QColorToColor(RaumfeldFarbeSchlecht()) ? QStringLiteral(" (refused)") : QString());
+}
+constexpr char kFlaechenschritte[] = "EditSchritte4r", kKurvenschritte[] = "EditSchritte1", kVorschritte[] = "EditVor3";
+// The family step of the current row (row 1), a real number the table's counts cannot hold.
+template <int tausendstel>
+void Tschritt(TDokument &d, qint32) { d.Funktionsspeicher[0].Tstep = d.Funktionsspeicher[1].Tstep = tausendstel / 1000.0; }
+void TschrittWinzig(TDokument &d, qint32) { d.Funktionsspeicher[0].Tstep = d.Funktionsspeicher[1].Tstep = 1e-300; }
+QString TschrittEdit()
+{
+    return Form1->Estept->text() + (GibHintergrund(Form1->Estept) == FarbeUngueltig ? QStringLiteral(" (invalid)") : QString());
+}
+// The range of the first family parameter of the current row.
+void ParameterbereichNaN(TDokument &d, qint32)
+{
+    for (int zeile : {0, 1})
+        d.Funktionsspeicher[zeile].Vvon[1] = std::numeric_limits<double>::quiet_NaN();
+}
+void ParameterbereichRiesig(TDokument &d, qint32)
+{
+    for (int zeile : {0, 1}) {
+        d.Funktionsspeicher[zeile].Vvon[1] = -1e308;
+        d.Funktionsspeicher[zeile].Vbis[1] = 1e308;
+    }
+}
+QString Parameterbereich()
+{
+    return QStringLiteral("%1 .. %2, step %3")
+        .arg(Funktionszeilen[1]->GibVvon(1))
+        .arg(Funktionszeilen[1]->GibVbis(1))
+        .arg(Funktionszeilen[1]->GibVstep(1));
 }
 
 using Dokumentgrenzen = Rundreise;
@@ -271,6 +317,33 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
          INT_MAX, QStringLiteral("20"), false, false, 20},
         {"colour repeat", Farbnummer<&TDatenRecord::Farbwiederholung>, mDaten, 0, Farbedit<&TDatenpanel::Edit29a>, -1,
          QStringLiteral("1"), false, false, 1},
+        // The 3D module's surface steps: 1 .. 999 (the grid the drawing takes), a negative count
+        // 0, which the edit shows refused, all without the message the edit gives the user.
+        {"surface steps", Raumzahl<47, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritte>, 999,
+         QStringLiteral("999"), false, false, 999},
+        {"surface steps", Raumzahl<47, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritte>, 1000,
+         QStringLiteral("999"), false, false, 999},
+        {"surface steps", Raumzahl<47, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritte>, INT_MAX,
+         QStringLiteral("999"), false, false, 999},
+        {"surface steps", Raumzahl<47, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritte>, 0,
+         QStringLiteral("0 (refused)"), false, false, 0},
+        {"surface steps", Raumzahl<47, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritte>, -1,
+         QStringLiteral("0 (refused)"), false, false, 0},
+        {"curve steps", Raumzahl<45, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kKurvenschritte>, -1,
+         QStringLiteral("0 (refused)"), false, false, 0},
+        {"pre-steps", Raumzahl<43, &TFunktionSpeicher::Modus>, mRaummodul, 0, Raumedit<kVorschritte>, -1,
+         QStringLiteral("0"), false, false, 0},
+        // The family step "Schritt": one the family cannot draw with shows invalid.
+        {"t step", Tschritt<500>, mFunktionen, 0, TschrittEdit, 0, QStringLiteral("0,5"), false, false, 0},
+        {"t step", TschrittWinzig, mFunktionen, 0, TschrittEdit, 0, QStringLiteral("1E-300 (invalid)"), false, false, 0},
+        {"t step", Tschritt<0>, mFunktionen, 0, TschrittEdit, 0, QStringLiteral("0 (invalid)"), false, false, 0},
+        {"t step", Tschritt<-1000>, mFunktionen, 0, TschrittEdit, 0, QStringLiteral("-1 (invalid)"), false, false, 0},
+        // A family parameter's range that is no number or wider than every number: the start
+        // range, and a step for it.
+        {"parameter range", ParameterbereichNaN, mFunktionen, 0, Parameterbereich, 0, QStringLiteral("-5 .. 5, step 0.2"),
+         false, false, 0},
+        {"parameter range", ParameterbereichRiesig, mFunktionen, 0, Parameterbereich, 0,
+         QStringLiteral("-5 .. 5, step 0.2"), false, false, 0},
     };
     // The reset document as the program saves it, read back.
     Form1->SpeedButton3Click(Form1->SpeedButton3);
