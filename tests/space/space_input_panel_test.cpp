@@ -1,5 +1,6 @@
 #include "space_test_support.h"
 
+#include "document/document_bounds.h"
 #include "formula/pi_fraction_text.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
@@ -197,6 +198,20 @@ TEST_F(RaumEingabe, CountsAndWidthRefuseZeroQuietlyAndNegativeWithAMessage)
     EXPECT_EQ(R(1, 1).mode, 17);
     Feld("EditVor")->setText(QStringLiteral("25"));
     EXPECT_EQ(R(3).Modus, 25);
+
+    // A surface takes no more steps than the grid its drawing shows: 999 is the most, 1000 is
+    // refused without a message and keeps the steps; a curve takes more.
+    for (const char *flaeche : {"EditSchritte4r", "EditSchritte4s"}) {
+        Feld(flaeche)->setText(QString::number(kHoechsteFlaechenschritte));
+        EXPECT_EQ(Grund(Feld(flaeche)), RaumfeldFarbeGut()) << flaeche;
+        Feld(flaeche)->setText(QString::number(kHoechsteFlaechenschritte + 1));
+        EXPECT_EQ(Grund(Feld(flaeche)), RaumfeldFarbeSchlecht()) << flaeche;
+    }
+    EXPECT_EQ(R(1).mode, kHoechsteFlaechenschritte);
+    EXPECT_EQ(R(1, 1).mode, kHoechsteFlaechenschritte);
+    Feld("EditSchritte1")->setText(QStringLiteral("5000"));
+    EXPECT_EQ(R(0).mode, 5000);
+    EXPECT_EQ(meldungen.size(), 2);
 }
 
 TEST_F(RaumEingabe, BrokenTermTurnsOrangeKeepsTheRecordAndDrawsNothing)
