@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -109,7 +110,10 @@ private:
             // Kept at that place as the centred windows are: on a loaded machine the window
             // manager now and then maps a chooser at the screen's corner, though Qt has asked
             // for this place.
-            ZentriereRahmen(box, QRect(box->pos(), box->size().grownBy(GibFensterrahmen(box))));
+            // Inside the screen by the frame the window manager draws.
+            const QScreen *schirm = besitzer->screen();
+            ZentriereRahmen(box, QRect(box->pos(), box->size().grownBy(GibFensterrahmen(box))),
+                            schirm ? schirm->availableGeometry() : QRect());
         }
     }
 

@@ -10,6 +10,7 @@
 #include "stochastics/designer_page.h"
 #include "stochastics/graph_tree_controls.h"
 #include "platform/control_kit.h"
+#include "platform/window_frame.h"
 #include "platform/text_fit.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -357,7 +358,10 @@ void GrafikSpeedButton113Click()
     if (Graphik && Graphik->PageControlStochGra) {
         QWidget *reiter = Graphik->PageControlStochGra;
         const QPoint unten = reiter->mapToGlobal(QPoint(0, reiter->height()));
-        d.move(unten.x() + reiter->width() - d.width() - 2, unten.y());
+        const int breite = reiter->width();
+        PlatziereRahmen(&d, [unten, breite](const QSize &rahmen) {
+            return QPoint(unten.x() + breite - rahmen.width() - 2, unten.y());
+        });
     }
     d.show();
     AktualisiereBaum2();

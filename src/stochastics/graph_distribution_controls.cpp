@@ -10,6 +10,7 @@
 #include "stochastics/designer_graph.h"
 #include "stochastics/distribution_pages.h"
 #include "platform/control_kit.h"
+#include "platform/window_frame.h"
 #include "stochastics/settings_dialog.h"
 #include "stochastics/test_page.h"
 #include "windows/graph_window.h"
@@ -318,7 +319,8 @@ void GrafikStochdlgKnopf(int seite)
         const int oben =
             UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? farbe->frameGeometry() : QRect());
         bezug.setBottom(oben - 1);
-        d->move(DialogplatzUnter(bezug, d->frameGeometry().size(), VerfuegbarerBereich(bezug.bottomRight())));
+        const QRect bereich = VerfuegbarerBereich(bezug.bottomRight());
+        PlatziereRahmen(d, [bezug, bereich](const QSize &rahmen) { return DialogplatzUnter(bezug, rahmen, bereich); });
     }
     d->Zeige(seite);
     if (auto *p = GibElement<QWidget>(d, QStringLiteral("Panel1")))
