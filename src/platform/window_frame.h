@@ -1,6 +1,14 @@
 // The frame a window manager draws around a top-level window, and placing a window by its
 // frame: before its first show Qt does not know the frame yet, so a window placed then by its
 // inside would sit lower than the same window placed once it is framed.
+//
+// Every window the program places at a spot (centred on the screen or on a window, below or
+// above a control) goes through `PlatziereRahmen`: the spot is a rule of the frame's size, asked
+// again whenever the size changes before the window manager has framed the window (the window's
+// own show, the interface scale it takes as it shows) and once the window manager has told the
+// frame, so that the first opening stands where every later one does. The rule holds until the
+// window is framed there, dragged by the user or placed elsewhere by the program; a window shown
+// again without a new placement comes back where it stood (`InstalliereFensterplatzregel`).
 #pragma once
 
 #include <QMargins>

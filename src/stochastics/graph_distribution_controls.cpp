@@ -302,6 +302,20 @@ QPoint DialogplatzUnter(const QRect &bezug, const QSize &groesse, const QRect &b
     return p;
 }
 
+void PlatziereUnter(QWidget *dialog, const QRect &bezugGlobal)
+{
+    const QRect bereich = VerfuegbarerBereich(bezugGlobal.bottomRight());
+    PlatziereRahmen(dialog, [bezugGlobal, bereich](const QSize &rahmen) {
+        return DialogplatzUnter(bezugGlobal, rahmen, bereich);
+    });
+}
+
+void PlatziereUnter(QWidget *dialog, const QWidget *bezug)
+{
+    if (bezug)
+        PlatziereUnter(dialog, QRect(bezug->mapToGlobal(QPoint(0, 0)), bezug->size()));
+}
+
 void GrafikStochdlgKnopf(int seite)
 {
     TStochdlg *d = Stochdlg();
@@ -319,8 +333,7 @@ void GrafikStochdlgKnopf(int seite)
         const int oben =
             UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? farbe->frameGeometry() : QRect());
         bezug.setBottom(oben - 1);
-        const QRect bereich = VerfuegbarerBereich(bezug.bottomRight());
-        PlatziereRahmen(d, [bezug, bereich](const QSize &rahmen) { return DialogplatzUnter(bezug, rahmen, bereich); });
+        PlatziereUnter(d, bezug);
     }
     d->Zeige(seite);
     if (auto *p = GibElement<QWidget>(d, QStringLiteral("Panel1")))

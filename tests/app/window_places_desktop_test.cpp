@@ -172,23 +172,40 @@ protected:
 
 } // namespace
 
-// In full screen, the settings dialog, the tree designer and the tips window, each opened by
-// its button of the bar, stand below the bar's page control (the designer and the settings
+// In full screen, the settings dialog, "Urne und Baum", the tree designer and the tips window,
+// each opened by its button of the bar, stand below the bar's page control (all but the tips
 // right-aligned with it, the tips right of the "Interaktiv" group), at their first opening as at
 // the next, at 125 % and at 100 %: a window placed before it was ever framed stood a title bar
 // higher at its first opening and covered the bar's controls.
 TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScreen)
 {
+    // Below a control of the graph window, the frame's right edge 2 pixels inside the control's.
+    const auto unter = [](const std::function<const QWidget *()> &bezug) {
+        return [bezug](const QSize &groesse) {
+            const QRect r = AufSchirm(bezug());
+            return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
+        };
+    };
+    const auto leiste = [] { return static_cast<const QWidget *>(Graphik->PageControlStochGra); };
     struct TFall
     {
         const char *fenster;
         int seite;
         const char *knopf;
+        std::function<QPoint(const QSize &)> ecke;
     };
     const TFall faelle[] = {
-        {"Stochdlg", sBin, "SpeedButton123"},
-        {"BaumDesigner", sBaum, "SpeedButton113"},
-        {"TippsBaumDlg", sBaum, "SpeedTipps"},
+        {"Stochdlg", sBin, "SpeedButton123", unter(leiste)},
+        // Below the panel that holds the urn controls.
+        {"BaumDlg", sUrne, "SpeedButton112", unter([] {
+             return Graphik->findChild<QWidget *>(QStringLiteral("SpeedButton112"))->parentWidget()->parentWidget();
+         })},
+        {"BaumDesigner", sBaum, "SpeedButton113", unter(leiste)},
+        // Right of the "Interaktiv" group, 12 pixels below its top.
+        {"TippsBaumDlg", sBaum, "SpeedTipps", [](const QSize &) {
+             const QRect gruppe = AufSchirm(Graphik->AktivBox);
+             return QPoint(gruppe.right() + 5, gruppe.top() + 12);
+         }},
     };
     for (const bool gross : {true, false}) {
         SCOPED_TRACE(gross ? "125 %" : "100 %");
@@ -203,7 +220,7 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
             SCOPED_TRACE(f.fenster);
             WaehleStochastikseite(f.seite, Form1);
             Laufe();
-            const QRect leiste = AufSchirm(Graphik->PageControlStochGra);
+            const QRect bar = AufSchirm(leiste());
             QWidget *fenster = nullptr;
             const auto zeige = [&] {
                 Druecke(Graphik, f.knopf);
@@ -213,14 +230,8 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
             ASSERT_NE(fenster, nullptr);
             const QRect erster = Oeffnung(fenster, [] {});
             ASSERT_FALSE(erster.isNull()) << "never framed";
-            EXPECT_FALSE(erster.intersects(leiste)) << "frame " << Text(erster) << " on the bar " << Text(leiste);
-            if (QLatin1String(f.fenster) == QLatin1String("TippsBaumDlg")) {
-                const QRect gruppe = AufSchirm(Graphik->AktivBox);
-                EXPECT_EQ(erster.topLeft(), QPoint(gruppe.right() + 5, gruppe.top() + 12)) << Text(erster);
-            } else {
-                EXPECT_EQ(erster.top(), leiste.bottom() + 1) << Text(erster);
-                EXPECT_EQ(erster.right(), leiste.right() - 2) << Text(erster);
-            }
+            EXPECT_FALSE(erster.intersects(bar)) << "frame " << Text(erster) << " on the bar " << Text(bar);
+            EXPECT_EQ(erster.topLeft(), f.ecke(erster.size())) << Text(erster);
             Verberge(fenster);
             const QRect zweiter = Oeffnung(fenster, zeige);
             EXPECT_TRUE(Nahe(zweiter, erster, 0)) << "second opening at " << Text(zweiter) << ", first at " << Text(erster);
