@@ -366,15 +366,23 @@ TEST_F(Fensterplaetze, TheVersionDialogAndAColourChooserStandWhereTheyBelong)
         EXPECT_TRUE(Nahe(rahmen, soll(rahmen))) << Text(rahmen) << ", the main window " << Text(haupt);
         Verberge(version);
     }
-    SenkrechteDlg->show();
-    ASSERT_TRUE(WarteBis([] { return !Rahmen(SenkrechteDlg).isNull(); }));
-    SenkrechteDlg->move(600, kSchirm.bottom() - SenkrechteDlg->frameGeometry().height());
-    const QRect dialog = Rahmen(SenkrechteDlg, [](const QRect &r) { return r.bottom() >= kSchirm.bottom() - 2; });
-    ASSERT_GE(dialog.bottom(), kSchirm.bottom() - 2) << Text(dialog);
-    const QRect waehler = RahmenDerBox([] { Druecke(SenkrechteDlg, "SFarbe"); },
-                                       [](const QRect &r) { return kSchirm.contains(r); });
-    ASSERT_FALSE(waehler.isNull()) << "no chooser opened";
-    EXPECT_TRUE(kSchirm.contains(waehler)) << "chooser at " << Text(waehler);
+    for (const bool gross : {true, false}) {
+        SCOPED_TRACE(gross ? "colour chooser, 125 %" : "colour chooser, 100 %");
+        Vergroessere(gross, kSchirm, 96);
+        SenkrechteDlg->show();
+        ASSERT_TRUE(WarteBis([] { return !Rahmen(SenkrechteDlg).isNull(); }));
+        SenkrechteDlg->move(600, kSchirm.bottom() + 1 - SenkrechteDlg->frameGeometry().height());
+        SenkrechteDlg->raise();
+        SenkrechteDlg->activateWindow();
+        ASSERT_TRUE(WarteBis([] { return SenkrechteDlg->isActiveWindow(); }, kGrenzeMs));
+        const QRect dialog = Rahmen(SenkrechteDlg, [](const QRect &r) { return r.bottom() >= kSchirm.bottom() - 2; });
+        ASSERT_GE(dialog.bottom(), kSchirm.bottom() - 2) << Text(dialog);
+        const QRect waehler = RahmenDerBox([] { Druecke(SenkrechteDlg, "SFarbe"); },
+                                           [](const QRect &r) { return kSchirm.contains(r); });
+        ASSERT_FALSE(waehler.isNull()) << "no chooser opened";
+        EXPECT_TRUE(kSchirm.contains(waehler)) << "chooser at " << Text(waehler);
+        Verberge(SenkrechteDlg);
+    }
 }
 
 // 100 % -> 125 % -> 100 %: after each switch the two main windows have the frames and the menu
