@@ -124,9 +124,7 @@ protected:
         if (!DesktopFehlt().isEmpty())
             GTEST_SKIP() << DesktopFehlt().toStdString();
         Programmstarttest::SetUp();
-        SetzeInfoAnzeige(nullptr);
-        SetzeDateidialogeZurueck();
-        StarteAufFlaeche(kSchirm);
+        StarteMitEchtenDialogen(kSchirm);
     }
 
     void TearDown() override
