@@ -321,8 +321,10 @@ TEST_F(Fensterplaetze, TheFileAndPrintDialogsOpenCentred)
         {"Oeffnen", [] { WaehleOeffnendatei(Form1); }},
         {"print dialog", [] {
              QPrinter drucker;
+             const auto vorher = WaehleDrucker;
              SetzeDruckerwahlZurueck();
              WaehleDrucker(drucker);
+             WaehleDrucker = vorher;
          }},
     };
     for (const int sprache : {0, 1}) {
