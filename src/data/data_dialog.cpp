@@ -14,6 +14,7 @@
 #include "functions/line_style_items.h"
 #include "platform/event_hook.h"
 #include "platform/control_kit.h"
+#include "platform/window_frame.h"
 #include "platform/text_fit.h"
 #include "shell/services.h"
 #include "shell/program_start.h"
@@ -837,13 +838,17 @@ void SplineDButtClick()
         d.PageControl1->setCurrentIndex(std::clamp(int(Datenseite), 0, 2));
     }
     d.Spiegele(true);
-    if (!d.isVisible()) {
-        // At the right edge of the work area, below the graph window's top.
+    // Its first opening at the right edge of the work area, below the graph window's top; every
+    // later one where it was left (by the graph window's buttons or the user).
+    if (!d.isVisible() && !d.property(kDatendialogPlatziert).toBool()) {
         if (const QScreen *bildschirm = Form1 ? Form1->screen() : nullptr) {
             const QRect frei = bildschirm->availableGeometry();
-            d.move(frei.right() - d.width() - 10, frei.top() + 120);
+            PlatziereRahmen(&d, [frei](const QSize &rahmen) {
+                return QPoint(frei.right() + 1 - rahmen.width() - 10, frei.top() + 120);
+            });
         }
     }
+    d.setProperty(kDatendialogPlatziert, true);
     d.show();
     d.raise();
 }

@@ -125,6 +125,10 @@ private:
 extern TSplineDlg *SplineDlg;
 // Creates the dialog when missing.
 TSplineDlg &GibSplineDlg();
+
+// The data dialog's property that says it has been placed once: the main window's button places
+// it only at its first opening, later ones show it where it was left.
+inline constexpr char kDatendialogPlatziert[] = "schulmathe_datendialog_platziert";
 // Shows the data dialog on the page it showed last (the panel's button).
 void SplineDButtClick();
 // Copies the main window into the dialog when it exists.

@@ -4,6 +4,7 @@
 #include "data/data_dialog.h"
 #include "data/data_example_verbs.h"
 #include "platform/control_kit.h"
+#include "platform/window_frame.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -84,8 +85,11 @@ void SplineBButt1Click(int seite)
         QWidget *bezug = Graphik->Edit3 ? static_cast<QWidget *>(Graphik->Edit3) : Graphik;
         const int unten = bezug->mapToGlobal(QPoint(0, bezug->height())).y();
         const QScreen *schirm = Graphik->screen() ? Graphik->screen() : QGuiApplication::primaryScreen();
-        if (schirm)
-            d.move(DatendialogPlatz(unten, d.frameGeometry().size(), schirm->availableGeometry()));
+        if (schirm) {
+            const QRect bereich = schirm->availableGeometry();
+            PlatziereRahmen(&d, [unten, bereich](const QSize &rahmen) { return DatendialogPlatz(unten, rahmen, bereich); });
+            d.setProperty(kDatendialogPlatziert, true);
+        }
     }
     d.PageControl1->setCurrentIndex(seite); // its handler selects the main window's page too
     if (Form1 && Form1->PageControl2)

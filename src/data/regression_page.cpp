@@ -11,6 +11,7 @@
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "platform/control_kit.h"
+#include "platform/window_frame.h"
 #include "platform/core/number_text.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -446,16 +447,14 @@ void PlatziereUeber(QWidget *dialog, QToolButton *knopf)
 {
     if (!knopf)
         return;
-    const QPoint oben = knopf->mapToGlobal(QPoint(0, 0));
-    QPoint ziel(oben.x() + knopf->width() - dialog->width() + 1, oben.y() - dialog->height() + 3);
+    const QRect k(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
     // A button near the top of the screen: the dialog stays on the screen, its frame included.
-    if (const QScreen *bildschirm = knopf->screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        const int rahmen = 30;
-        ziel.setX(std::clamp(ziel.x(), frei.left(), std::max(frei.left(), frei.right() - dialog->width())));
-        ziel.setY(std::clamp(ziel.y(), frei.top() + rahmen, std::max(frei.top() + rahmen, frei.bottom() - dialog->height())));
-    }
-    dialog->move(ziel);
+    const QScreen *bildschirm = knopf->screen();
+    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
+    PlatziereRahmen(dialog, [k, frei](const QSize &rahmen) {
+        const QPoint ziel(k.left() + k.width() - rahmen.width() + 1, k.top() - rahmen.height() + 3);
+        return frei.isEmpty() ? ziel : EckeInFlaeche(ziel, rahmen, frei);
+    });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -108,8 +109,11 @@ private:
             TDialogplatz::Zentriere(box, besitzer);
             // Kept at that place as the centred windows are: on a loaded machine the window
             // manager now and then maps a chooser at the screen's corner, though Qt has asked
-            // for this place.
-            ZentriereRahmen(box, QRect(box->pos(), box->size().grownBy(GibFensterrahmen(box))));
+            // for this place. Inside the screen by the frame the window manager draws (Qt keeps
+            // it there by a guessed frame, and at the size before the chooser took the scale).
+            const QScreen *schirm = besitzer->screen();
+            ZentriereRahmen(box, QRect(box->pos(), box->size().grownBy(GibFensterrahmen(box))),
+                            schirm ? schirm->availableGeometry() : QRect());
         }
     }
 

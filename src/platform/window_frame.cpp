@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,9 @@ QMargins &BekannterRahmen()
     static QMargins rahmen;
     return rahmen;
 }
+
+// The name of a window's watch that keeps its frame in place.
+constexpr char kRahmenplatzName[] = "HalteRahmenplatz";
 
 } // namespace
 
@@ -88,29 +93,39 @@ QPoint MittigeEcke(const QRect &flaeche, const QSize &aussen)
     return {flaeche.left() + (flaeche.width() - aussen.width()) / 2, flaeche.top() + (flaeche.height() - aussen.height()) / 2};
 }
 
-// The window's frame placed with its centre at the centre of `flaeche`.
-void SetzeRahmenmitte(QWidget *fenster, const QRect &flaeche)
-{
-    SetzeRahmenecke(fenster, MittigeEcke(flaeche, fenster->size().grownBy(GibFensterrahmen(fenster))));
-}
-
-// Keeps a window centred while the window manager frames it: the frame guessed before may miss
-// a part that this window's frame has not (the grip below a window that can be resized), a
-// window manager under load may place the window before it has told its frame, and one that
-// handles requests late may move it after the program has put it right. So the watch looks at
-// the window as the window system has it, and asks again for the centred place while it stands
-// elsewhere. A mouse button held down makes the window the user's (a drag of the title bar or an
-// edge, which a loaded window manager may carry out only after the release); after a short time
-// from its framing, and a longer one in any case, it is the user's too.
-class TZentriereGerahmt : public QObject
+// Keeps a window's frame at the corner its rule gives for the frame's size, from the window's
+// showing until the window manager has framed it. The window's own show and the scale it takes
+// as it shows may resize it before it is mapped: each such resize places it again at once, so it
+// is mapped where it belongs. The frame guessed before may miss a part that this window's frame
+// has not (the grip below a window that can be resized), a window manager under load may place
+// the window before it has told its frame, and one that handles requests late may move it after
+// the program has put it right. So the watch looks at the window as the window system has it,
+// and asks again for the rule's place while it stands elsewhere. A mouse button held down makes
+// the window the user's (a drag of the title bar or an edge, which a loaded window manager may
+// carry out only after the release); after a short time from its framing, and a longer one in
+// any case, it is the user's too. A move of the program's own places it elsewhere for good.
+class THalteRahmenplatz : public QObject
 {
 public:
-    TZentriereGerahmt(QWidget *fenster, const QRect &flaeche) : QObject(fenster), flaeche_(flaeche)
+    THalteRahmenplatz(QWidget *fenster, TRahmenregel regel) : QObject(fenster), regel_(std::move(regel))
     {
-        setObjectName(QStringLiteral("ZentriereGerahmt"));
+        setObjectName(QLatin1String(kRahmenplatzName));
         fenster->installEventFilter(this);
         uhr_.start();
         takt_.start(kTaktMs, this);
+    }
+
+    void SetzeRegel(TRahmenregel regel) { regel_ = std::move(regel); }
+
+    // The window's frame placed by the rule for its size now.
+    void Setze()
+    {
+        auto *fenster = static_cast<QWidget *>(parent());
+        const QPoint ecke = regel_(fenster->size().grownBy(GibFensterrahmen(fenster)));
+        setzt_ = true;
+        SetzeRahmenecke(fenster, ecke);
+        setzt_ = false;
+        gesetzt_ = fenster->geometry().topLeft();
     }
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
@@ -121,24 +136,33 @@ public:
         case QEvent::Hide:
             Ende();
             break;
+        case QEvent::Show:
+            if (!ereignis->spontaneous() && gerahmtSeit_ < 0)
+                Setze();
+            break;
         case QEvent::Move:
-            // The program placed the window elsewhere: that place holds.
+            // The program placed the window elsewhere: that place holds. (A hidden window's
+            // move reaches it only as it shows: the rule's own is passed.)
             if (!ereignis->spontaneous()) {
-                Ende();
+                auto *fenster = static_cast<QWidget *>(parent());
+                if (!setzt_ && (fenster->isVisible() || fenster->geometry().topLeft() != gesetzt_))
+                    Ende();
                 break;
             }
-            [[fallthrough]];
+            Frage();
+            break;
         case QEvent::Resize:
+            // Resized by the program before the window manager framed it (its own show, the
+            // scale it takes): placed again before it is mapped.
+            if (!ereignis->spontaneous() && gerahmtSeit_ < 0 && !setzt_) {
+                Setze();
+                break;
+            }
+            Frage();
+            break;
         case QEvent::Paint:
         case QEvent::WindowActivate:
-            // The window system has news of the window: a look once they are handled.
-            if (!angefragt_) {
-                angefragt_ = true;
-                QTimer::singleShot(0, this, [this] {
-                    angefragt_ = false;
-                    Schaue();
-                });
-            }
+            Frage();
             break;
         default:
             break;
@@ -151,12 +175,24 @@ protected:
 
 private:
     static constexpr int kTaktMs = 50;
-    // How long after its framing, and after its showing in any case, the window is kept centred.
+    // How long after its framing, and after its showing in any case, the window is kept in place.
     static constexpr int kFristMs = 1500;
     static constexpr int kLaengsteFristMs = 10000;
     // How long an answer to a request may take before the request is made again, and how often.
     static constexpr int kAntwortMs = 500;
     static constexpr int kAnfragen = 6;
+
+    // The window system has news of the window: a look once they are handled.
+    void Frage()
+    {
+        if (angefragt_)
+            return;
+        angefragt_ = true;
+        QTimer::singleShot(0, this, [this] {
+            angefragt_ = false;
+            Schaue();
+        });
+    }
 
     void Schaue()
     {
@@ -182,18 +218,18 @@ private:
         if (gerahmtSeit_ < 0)
             gerahmtSeit_ = jetzt;
         const QRect aussen = system->innen.marginsAdded(system->rahmen);
-        const QPoint ecke = MittigeEcke(flaeche_, aussen.size());
+        const QPoint ecke = regel_(aussen.size());
         const QPoint ab = aussen.topLeft() - ecke;
         const bool gleichGross = aussen.size() == groesse_;
         groesse_ = aussen.size();
         // A window manager may nudge a window it maps by a pixel.
         if (ab.manhattanLength() <= 1) {
-            zentriert_ = true;
+            erreicht_ = true;
             return;
         }
-        // Moved off the centre at its size by the user, faster than a look could see the button
+        // Moved off its place at its size by the user, faster than a look could see the button
         // held (a held one ends the watch above).
-        if (zentriert_ && gleichGross && VomNutzerBewegt(*system, false)) {
+        if (erreicht_ && gleichGross && VomNutzerBewegt(*system, false)) {
             Ende();
             return;
         }
@@ -220,28 +256,52 @@ private:
         deleteLater();
     }
 
-    QRect flaeche_;
+    TRahmenregel regel_;
+    QPoint gesetzt_;
     QElapsedTimer uhr_;
     QBasicTimer takt_;
     qint64 gerahmtSeit_ = -1, letzteAnfrage_ = -kAntwortMs;
     QSize groesse_;
     int anfragen_ = 0;
-    bool angefragt_ = false, beendet_ = false, zentriert_ = false;
+    bool angefragt_ = false, beendet_ = false, erreicht_ = false, setzt_ = false;
 };
 
 } // namespace
 
-void ZentriereRahmen(QWidget *fenster, const QRect &flaeche)
+void PlatziereRahmen(QWidget *fenster, TRahmenregel regel)
 {
-    if (!fenster || flaeche.isEmpty())
+    if (!fenster || !regel)
         return;
-    SetzeRahmenmitte(fenster, flaeche);
     // A window the window manager will frame is watched even while no frame is known yet (the
     // first window placed before any other was framed stands by its inside till then).
     const bool rahmen = !Rahmenersatz() && fenster->isWindow() && !fenster->isFullScreen()
                         && !fenster->windowFlags().testFlag(Qt::FramelessWindowHint) && IstEigenstaendigesFenster(fenster);
-    if (rahmen && !fenster->findChild<QObject *>(QStringLiteral("ZentriereGerahmt"), Qt::FindDirectChildrenOnly))
-        new TZentriereGerahmt(fenster, flaeche);
+    if (!rahmen) {
+        SetzeRahmenecke(fenster, regel(fenster->size().grownBy(GibFensterrahmen(fenster))));
+        return;
+    }
+    auto *halte = fenster->findChild<THalteRahmenplatz *>(QLatin1String(kRahmenplatzName), Qt::FindDirectChildrenOnly);
+    if (halte)
+        halte->SetzeRegel(std::move(regel));
+    else
+        halte = new THalteRahmenplatz(fenster, std::move(regel));
+    halte->Setze();
+}
+
+void ZentriereRahmen(QWidget *fenster, const QRect &flaeche, const QRect &grenze)
+{
+    if (flaeche.isEmpty())
+        return;
+    PlatziereRahmen(fenster, [flaeche, grenze](const QSize &aussen) {
+        const QPoint ecke = MittigeEcke(flaeche, aussen);
+        return grenze.isEmpty() ? ecke : EckeInFlaeche(ecke, aussen, grenze);
+    });
+}
+
+QPoint EckeInFlaeche(const QPoint &ecke, const QSize &aussen, const QRect &flaeche)
+{
+    return {std::max(flaeche.left(), std::min(ecke.x(), flaeche.right() + 1 - aussen.width())),
+            std::max(flaeche.top(), std::min(ecke.y(), flaeche.bottom() + 1 - aussen.height()))};
 }
 
 bool IstEigenstaendigesFenster(const QWidget *fenster)

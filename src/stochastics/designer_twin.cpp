@@ -10,6 +10,7 @@
 #include "stochastics/designer_page.h"
 #include "stochastics/graph_tree_controls.h"
 #include "platform/control_kit.h"
+#include "stochastics/graph_distribution_controls.h"
 #include "platform/text_fit.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -354,11 +355,8 @@ void GrafikSpeedButton113Click()
         d.close();
         return;
     }
-    if (Graphik && Graphik->PageControlStochGra) {
-        QWidget *reiter = Graphik->PageControlStochGra;
-        const QPoint unten = reiter->mapToGlobal(QPoint(0, reiter->height()));
-        d.move(unten.x() + reiter->width() - d.width() - 2, unten.y());
-    }
+    if (Graphik)
+        PlatziereUnter(&d, Graphik->PageControlStochGra);
     d.show();
     AktualisiereBaum2();
 }

@@ -10,6 +10,7 @@
 #include "stochastics/designer_graph.h"
 #include "stochastics/distribution_pages.h"
 #include "platform/control_kit.h"
+#include "platform/window_frame.h"
 #include "stochastics/settings_dialog.h"
 #include "stochastics/test_page.h"
 #include "windows/graph_window.h"
@@ -301,6 +302,20 @@ QPoint DialogplatzUnter(const QRect &bezug, const QSize &groesse, const QRect &b
     return p;
 }
 
+void PlatziereUnter(QWidget *dialog, const QRect &bezugGlobal)
+{
+    const QRect bereich = VerfuegbarerBereich(bezugGlobal.bottomRight());
+    PlatziereRahmen(dialog, [bezugGlobal, bereich](const QSize &rahmen) {
+        return DialogplatzUnter(bezugGlobal, rahmen, bereich);
+    });
+}
+
+void PlatziereUnter(QWidget *dialog, const QWidget *bezug)
+{
+    if (bezug)
+        PlatziereUnter(dialog, QRect(bezug->mapToGlobal(QPoint(0, 0)), bezug->size()));
+}
+
 void GrafikStochdlgKnopf(int seite)
 {
     TStochdlg *d = Stochdlg();
@@ -318,7 +333,7 @@ void GrafikStochdlgKnopf(int seite)
         const int oben =
             UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? farbe->frameGeometry() : QRect());
         bezug.setBottom(oben - 1);
-        d->move(DialogplatzUnter(bezug, d->frameGeometry().size(), VerfuegbarerBereich(bezug.bottomRight())));
+        PlatziereUnter(d, bezug);
     }
     d->Zeige(seite);
     if (auto *p = GibElement<QWidget>(d, QStringLiteral("Panel1")))

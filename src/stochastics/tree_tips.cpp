@@ -4,6 +4,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "platform/control_kit.h"
+#include "platform/window_frame.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -66,7 +67,8 @@ void SpeedTippsClick()
     }
     if (Graphik && Graphik->AktivBox) {
         const QPoint o = Graphik->AktivBox->mapToGlobal(QPoint(0, 0));
-        d.move(o.x() + Graphik->AktivBox->width() + 4, o.y() + 12);
+        const QPoint ecke(o.x() + Graphik->AktivBox->width() + 4, o.y() + 12);
+        PlatziereRahmen(&d, [ecke](const QSize &) { return ecke; });
     }
     d.show();
 }

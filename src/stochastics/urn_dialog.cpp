@@ -8,6 +8,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "stochastics/dialog_size.h"
+#include "stochastics/graph_distribution_controls.h"
 #include "platform/control_kit.h"
 #include "stochastics/urn_inputs.h"
 #include "stochastics/urn_page.h"
@@ -388,16 +389,14 @@ void ZeigeBaumDlg()
     if (!d)
         return;
     AktualisiereBaumDlg();
-    d->show(); // first, so that the window has grown to its pages
-    // Below the graph window's panel that holds the urn controls, flush with its right edge.
+    // Below the graph window's panel that holds the urn controls, flush with its right edge, at
+    // the size the window grows to as it shows.
     if (Graphik)
-        if (auto *knopf = GibElement<QWidget>(Graphik, QStringLiteral("SpeedButton112"))) {
-            QWidget *bezug = knopf->parentWidget() && knopf->parentWidget()->parentWidget()
-                                 ? knopf->parentWidget()->parentWidget()
-                                 : knopf;
-            const QPoint unten = bezug->mapToGlobal(QPoint(0, bezug->height()));
-            d->move(unten.x() + bezug->width() - d->width() - 2, unten.y());
-        }
+        if (auto *knopf = GibElement<QWidget>(Graphik, QStringLiteral("SpeedButton112")))
+            PlatziereUnter(d, knopf->parentWidget() && knopf->parentWidget()->parentWidget()
+                                  ? knopf->parentWidget()->parentWidget()
+                                  : knopf);
+    d->show();
     d->raise();
 }
 

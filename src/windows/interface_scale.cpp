@@ -209,11 +209,11 @@ int BerechneGrafikbreiteGross(int breite, int arbeitsbreite, int dpi, int troupb
     return breite;
 }
 
-QPoint BerechneSkalierungsplatz(const QRect &a, bool gross, int fensterhoehe)
+QPoint BerechneSkalierungsplatz(const QRect &a, bool gross, int dpi, int fensterhoehe)
 {
+    if (!gross)
+        return BerechneHauptfensterplatz(a, dpi, fensterhoehe).ecke;
     QPoint ecke(a.left() + 2, a.top() + 2);
-    if (!gross && a.width() > 1052)
-        ecke = QPoint(a.left() + 20, a.top() + (a.height() > 801 ? 50 : 20));
     if (a.height() - 20 < fensterhoehe)
         ecke.setY(a.top() + 1);
     return ecke;
@@ -581,7 +581,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     f.vergroesserbar = true;
     SkaliereFenster(&f, gross, true);
     if (KannFensterPlatzieren())
-        SetzeRahmenecke(&f, BerechneSkalierungsplatz(arbeitsflaeche, gross, GibRahmenrechteck(&f).height()));
+        SetzeRahmenecke(&f, BerechneSkalierungsplatz(arbeitsflaeche, gross, dpi, GibRahmenrechteck(&f).height()));
     f.vergroesserbar = false;
     // The graph window.
     const bool maximiert = IstMaximiert();

@@ -23,10 +23,11 @@ class QWidget;
 int BerechneGrafikbreiteGross(int breite, int arbeitsbreite, int dpi, int troupbox1Breite,
                               const QRect &hauptfenster);
 
-// The main window's corner after a scale switch: at 125 % two pixels into the work area; at
-// 100 % 20 pixels in (50 from the top on work areas higher than 801) when the work area is
-// wider than 1052 pixels, else two; never lower than the work area allows for its height.
-QPoint BerechneSkalierungsplatz(const QRect &arbeitsflaeche, bool gross, int fensterhoehe);
+// The main window's corner after a scale switch, where a start at that scale puts it: at 125 %
+// two pixels into the work area, never lower than the work area allows for its height; at 100 %
+// the start's corner (BerechneHauptfensterplatz), so that a round trip leaves the window where
+// it started.
+QPoint BerechneSkalierungsplatz(const QRect &arbeitsflaeche, bool gross, int dpi, int fensterhoehe);
 
 // A length of the 100 % layout at the interface scale `gross` (125 %) or as it is, and a
 // length at that scale back in the 100 % layout (EntwurfsLaenge(SkaliereLaenge(w, g), g) == w).

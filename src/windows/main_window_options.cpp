@@ -14,6 +14,7 @@
 #include "shell/program_start.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
+#include "platform/window_frame.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
@@ -564,10 +565,13 @@ void TForm1::Update1Click(QObject *)
     QWidget *fenster = GibFormular(QStringLiteral("UpdateDlg"));
     if (!fenster)
         return;
-    if (fenster->isVisible())
+    if (fenster->isVisible()) {
         fenster->close();
-    else
-        fenster->show();
+        return;
+    }
+    // Centred on the main window, inside the work area.
+    ZentriereRahmen(fenster, GibRahmenrechteck(this), GibArbeitsflaeche(this));
+    fenster->show();
 }
 
 void TForm1::ber1Click(QObject *)

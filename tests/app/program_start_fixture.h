@@ -149,6 +149,15 @@ protected:
         Laufe();
     }
 
+    // Starts the program as StarteAufFlaeche does, with the real boxes and file dialogs in place of
+    // the fixture's recorded messages and answers (for the tests on a desktop).
+    void StarteMitEchtenDialogen(const QRect &flaeche)
+    {
+        SetzeInfoAnzeige(nullptr);
+        SetzeDateidialogeZurueck();
+        StarteAufFlaeche(flaeche);
+    }
+
     // Hides the windows a test opened besides the two main windows.
     static void VerbergeNebenfenster()
     {

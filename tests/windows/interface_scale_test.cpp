@@ -51,14 +51,15 @@ TEST(Oberflaechenskalierung, DockedWidthRulesAt125Percent)
             << f.arbeitsbreite << " " << f.dpi;
 }
 
+// At 125 % two pixels in; back at 100 % where a start at 100 % puts the window (on the whole of a
+// 1600 x 1000 screen its top left corner, not 20 right and 50 down).
 TEST(Oberflaechenskalierung, MainWindowCornerByWorkArea)
 {
-    EXPECT_EQ(BerechneSkalierungsplatz(QRect(0, 0, 1300, 800), true, 600), QPoint(2, 2));
-    EXPECT_EQ(BerechneSkalierungsplatz(QRect(0, 0, 1300, 800), false, 600), QPoint(20, 20));
-    EXPECT_EQ(BerechneSkalierungsplatz(QRect(0, 0, 1300, 900), false, 600), QPoint(20, 50));
-    EXPECT_EQ(BerechneSkalierungsplatz(QRect(0, 0, 1000, 900), false, 600), QPoint(2, 2));
+    EXPECT_EQ(BerechneSkalierungsplatz(QRect(0, 0, 1300, 800), true, 96, 600), QPoint(2, 2));
     // a window higher than the work area allows starts at its top
-    EXPECT_EQ(BerechneSkalierungsplatz(QRect(10, 10, 1300, 700), false, 690), QPoint(30, 11));
+    EXPECT_EQ(BerechneSkalierungsplatz(QRect(10, 10, 1300, 700), true, 96, 690), QPoint(12, 11));
+    EXPECT_EQ(BerechneSkalierungsplatz(QRect(0, 0, 1600, 1000), false, 96, 753), QPoint(0, 0));
+    EXPECT_EQ(BerechneSkalierungsplatz(QRect(0, 0, 1300, 900), false, 96, 600), QPoint(20, 50));
 }
 
 class Skalierung : public ::testing::Test

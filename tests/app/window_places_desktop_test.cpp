@@ -1,0 +1,437 @@
+// Where windows stand, on a real X server with a window manager, measured by the frames the
+// window manager drew: the stochastics windows of the full-screen bar open below the bar at one
+// place from their first opening on; the data module's dialogs open where their buttons put
+// them or where the user left them; the file and print dialogs open centred in either language
+// and at either scale; a colour chooser stays on the screen; a scale round trip leaves the two
+// main windows and the menu bar as a start at that scale gives them.
+#include "program_start_fixture.h"
+#include "support/desktop.h"
+
+#include "data/data_dialog.h"
+#include "data/data_grid.h"
+#include "data/logistic_dialog.h"
+#include "export/print_job.h"
+#include "functions/vertical_lines_dialog.h"
+#include "shell/small_dialogs.h"
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/page_switch.h"
+#include "windows/interface_scale.h"
+#include "windows/presentation_layout.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QGroupBox>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinter>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+const QRect kSchirm(0, 0, 1600, 1000);
+// A loaded machine frames and places a window within seconds; each wait ends as soon as the
+// window stands still.
+constexpr int kGrenzeMs = 10000;
+
+std::uint32_t XFenster(const QWidget *w)
+{
+    return std::uint32_t(w->internalWinId());
+}
+
+std::string Text(const QRect &r)
+{
+    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x "
+           + std::to_string(r.height());
+}
+
+// The window's frame as the window manager has it once it has not changed for a while and
+// `passt` holds (the last one seen when the time is up): the program puts a window right after
+// the window manager has framed it, and on a loaded machine that comes late.
+QRect Rahmen(const QWidget *w, const std::function<bool(const QRect &)> &passt = {})
+{
+    QRect zuletzt;
+    QElapsedTimer still;
+    still.start();
+    WarteBis(
+        [&] {
+            const QRect r = w->isVisible() ? GibRahmenrechteckBeimVerwalter(XFenster(w)) : QRect();
+            if (r != zuletzt || r.isNull()) {
+                zuletzt = r;
+                still.restart();
+                return false;
+            }
+            return still.elapsed() >= 400 && (!passt || passt(r));
+        },
+        kGrenzeMs);
+    return zuletzt;
+}
+
+// A control's rectangle on the screen.
+QRect AufSchirm(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// Runs `frage`, which opens a modal box, measures the box's settled frame while it is open
+// (once it stands where `passt` says, bounded) and closes it. A null frame when none opened.
+QRect RahmenDerBox(const std::function<void()> &frage, const std::function<bool(const QRect &)> &passt = {})
+{
+    QRect rahmen;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> box;
+        WarteBis([&box] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w && w->isVisible())
+                box = w;
+            return box != nullptr;
+        });
+        if (!box)
+            return;
+        rahmen = Rahmen(box, passt);
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+            dialog->reject();
+    });
+    frage();
+    return rahmen;
+}
+
+// The frame `r` moved as little as it takes to stand on the screen.
+QRect AufDemSchirm(QRect r)
+{
+    r.moveTo(std::clamp(r.x(), kSchirm.left(), kSchirm.right() + 1 - r.width()),
+             std::clamp(r.y(), kSchirm.top(), kSchirm.bottom() + 1 - r.height()));
+    return r;
+}
+
+bool Nahe(const QRect &a, const QRect &b, int abstand = 2)
+{
+    return a.size() == b.size() && (a.topLeft() - b.topLeft()).manhattanLength() <= abstand;
+}
+
+class Fensterplaetze : public Programmstarttest
+{
+protected:
+    void SetUp() override
+    {
+        if (!DesktopFehlt().isEmpty())
+            GTEST_SKIP() << DesktopFehlt().toStdString();
+        Programmstarttest::SetUp();
+        StarteMitEchtenDialogen(kSchirm);
+    }
+
+    void TearDown() override
+    {
+        if (Form1)
+            VerbergeNebenfenster();
+        Programmstarttest::TearDown();
+        SetzeArbeitsflaeche(QRect());
+    }
+
+    // The program ended and started again on the whole screen: every window fresh, never shown.
+    void StarteNeu()
+    {
+        Beende();
+        StarteAufFlaeche(kSchirm);
+    }
+
+    static void Druecke(QWidget *fenster, const char *name)
+    {
+        auto *knopf = fenster->findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_NE(knopf, nullptr) << name;
+        knopf->click();
+        Laufe();
+    }
+
+    // Shows the window by `zeige`, measures its settled frame, and hides it again.
+    static QRect Oeffnung(QWidget *fenster, const std::function<void()> &zeige,
+                          const std::function<bool(const QRect &)> &passt = {})
+    {
+        zeige();
+        if (!WarteBis([fenster] { return fenster->isVisible(); }))
+            return {};
+        return Rahmen(fenster, passt);
+    }
+
+    static void Verberge(QWidget *fenster)
+    {
+        fenster->hide();
+        WarteBis([fenster] { return GibRahmenrechteckBeimVerwalter(XFenster(fenster)).isNull() || !fenster->isVisible(); });
+        Laufe();
+    }
+};
+
+} // namespace
+
+// In full screen, the settings dialog, "Urne und Baum", the tree designer and the tips window,
+// each opened by its button of the bar, stand below the bar's page control (all but the tips
+// right-aligned with it, the tips right of the "Interaktiv" group), at their first opening as at
+// the next, at 125 % and at 100 %: a window placed before it was ever framed stood a title bar
+// higher at its first opening and covered the bar's controls.
+TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScreen)
+{
+    // Below a control of the graph window, the frame's right edge 2 pixels inside the control's.
+    const auto unter = [](const std::function<const QWidget *()> &bezug) {
+        return [bezug](const QSize &groesse) {
+            const QRect r = AufSchirm(bezug());
+            return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
+        };
+    };
+    const auto leiste = [] { return static_cast<const QWidget *>(Graphik->PageControlStochGra); };
+    struct TFall
+    {
+        const char *fenster;
+        int seite;
+        const char *knopf;
+        std::function<QPoint(const QSize &)> ecke;
+    };
+    const TFall faelle[] = {
+        {"Stochdlg", sBin, "SpeedButton123", unter(leiste)},
+        // Below the panel that holds the urn controls.
+        {"BaumDlg", sUrne, "SpeedButton112", unter([] {
+             return Graphik->findChild<QWidget *>(QStringLiteral("SpeedButton112"))->parentWidget()->parentWidget();
+         })},
+        {"BaumDesigner", sBaum, "SpeedButton113", unter(leiste)},
+        // Right of the "Interaktiv" group, 12 pixels below its top.
+        {"TippsBaumDlg", sBaum, "SpeedTipps", [](const QSize &) {
+             const QRect gruppe = AufSchirm(Graphik->AktivBox);
+             return QPoint(gruppe.right() + 5, gruppe.top() + 12);
+         }},
+    };
+    for (const bool gross : {true, false}) {
+        SCOPED_TRACE(gross ? "125 %" : "100 %");
+        if (!gross)
+            StarteNeu();
+        Vergroessere(gross, kSchirm, 96);
+        Klicke(mStochastik);
+        StartePraesentation(true);
+        ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
+        ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
+        for (const TFall &f : faelle) {
+            SCOPED_TRACE(f.fenster);
+            WaehleStochastikseite(f.seite, Form1);
+            Laufe();
+            const QRect bar = AufSchirm(leiste());
+            QWidget *fenster = nullptr;
+            const auto zeige = [&] {
+                Druecke(Graphik, f.knopf);
+                fenster = GibFormular(QLatin1String(f.fenster));
+            };
+            zeige();
+            ASSERT_NE(fenster, nullptr);
+            const QRect erster = Oeffnung(fenster, [] {});
+            ASSERT_FALSE(erster.isNull()) << "never framed";
+            EXPECT_FALSE(erster.intersects(bar)) << "frame " << Text(erster) << " on the bar " << Text(bar);
+            EXPECT_EQ(erster.topLeft(), f.ecke(erster.size())) << Text(erster);
+            Verberge(fenster);
+            const QRect zweiter = Oeffnung(fenster, zeige);
+            EXPECT_TRUE(Nahe(zweiter, erster, 0)) << "second opening at " << Text(zweiter) << ", first at " << Text(erster);
+            Verberge(fenster);
+        }
+        BeendePraesentation();
+        ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
+    }
+}
+
+// The logistic dialog opens just above its button, right-aligned with it, at every opening, also
+// after the user dragged it away; the data dialog opened from the main window's button opens at
+// the screen's right edge and afterwards where the user left it, from the graph window's button
+// below the graph window's function edit at the right edge; never a title bar lower at a later
+// opening.
+TEST_F(Fensterplaetze, TheDataDialogsOpenWhereTheirButtonsOrTheUserPutThem)
+{
+    Klicke(mDaten);
+    Form1->StringGrid1->LeereWerte();
+    const char *const paare[][2] = {{"1", "1,2"}, {"2", "1,4"}, {"4", "3,5"}, {"6", "4,5"}, {"8", "5,1"}};
+    for (int i = 0; i < 5; ++i) {
+        Form1->StringGrid1->SetzeZelle(i + 1, 1, QLatin1String(paare[i][0]));
+        Form1->StringGrid1->SetzeZelle(i + 1, 2, QLatin1String(paare[i][1]));
+    }
+    Rufe(Dienste().StringGrid1KeyUp);
+    Form1->PageControl2->setCurrentIndex(1);
+    Laufe();
+
+    {
+        SCOPED_TRACE("LogiDlg");
+        auto *knopf = Form1->findChild<QAbstractButton *>(QStringLiteral("logiBut"));
+        ASSERT_NE(knopf, nullptr);
+        const QRect k = AufSchirm(knopf);
+        const auto zeige = [] { Druecke(Form1, "logiBut"); };
+        zeige();
+        ASSERT_NE(LogiDlg, nullptr);
+        const QRect erster = Oeffnung(LogiDlg, [] {});
+        // Above the button, right-aligned with it (on the screen).
+        QRect soll(QPoint(), erster.size());
+        soll.moveBottomRight(QPoint(k.right() + 1, k.top() + 2));
+        EXPECT_EQ(Text(erster), Text(AufDemSchirm(soll)));
+        Verberge(LogiDlg);
+        EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "second opening";
+        ASSERT_TRUE(ZieheFensterAmTitel(XFenster(LogiDlg), QPoint(60, 40)));
+        Verberge(LogiDlg);
+        EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "opening after the drag";
+        Verberge(LogiDlg);
+    }
+    {
+        SCOPED_TRACE("SplineDlg");
+        const auto vomHauptfenster = [] { Druecke(Form1, "SplineDButt"); };
+        vomHauptfenster();
+        ASSERT_NE(SplineDlg, nullptr);
+        const QRect erster = Oeffnung(SplineDlg, [] {});
+        EXPECT_LE(std::abs(erster.right() - (kSchirm.right() - 10)), 1) << Text(erster);
+        Verberge(SplineDlg);
+        EXPECT_TRUE(Nahe(Oeffnung(SplineDlg, vomHauptfenster), erster, 0)) << "second opening";
+        ASSERT_TRUE(ZieheFensterAmTitel(XFenster(SplineDlg), QPoint(-300, 40)));
+        const QRect gelassen = Rahmen(SplineDlg);
+        Verberge(SplineDlg);
+        EXPECT_TRUE(Nahe(Oeffnung(SplineDlg, vomHauptfenster), gelassen, 0)) << "opening after the drag";
+        Verberge(SplineDlg);
+        // The graph window's buttons place it anew.
+        const QRect funktion = AufSchirm(Graphik->Edit3);
+        const auto vomGrafikfenster = [] { Druecke(Graphik, "SplineBButt1"); };
+        const QRect platz = Oeffnung(SplineDlg, vomGrafikfenster);
+        EXPECT_EQ(platz.top(), funktion.bottom() + 4) << Text(platz);
+        EXPECT_EQ(platz.right(), kSchirm.right() - 10) << Text(platz);
+        Verberge(SplineDlg);
+        EXPECT_TRUE(Nahe(Oeffnung(SplineDlg, vomGrafikfenster), platz, 0)) << "second opening by the graph window";
+        Verberge(SplineDlg);
+    }
+}
+
+// "Speichern unter", "Öffnen" and the print dialog open with their frames centred on the screen,
+// in German and English, at 125 % and 100 % (the longer German filters make the file dialogs grow
+// as they show).
+TEST_F(Fensterplaetze, TheFileAndPrintDialogsOpenCentred)
+{
+    const QPoint mitte = kSchirm.center();
+    const auto mittig = [mitte](const QRect &r) { return (r.center() - mitte).manhattanLength() <= 2; };
+    struct TFall
+    {
+        const char *name;
+        std::function<void()> frage;
+    };
+    const TFall faelle[] = {
+        {"Speichern unter", [] { WaehleSpeicherdatei(Form1, QStringLiteral("a")); }},
+        {"Oeffnen", [] { WaehleOeffnendatei(Form1); }},
+        {"print dialog", [] {
+             QPrinter drucker;
+             const auto vorher = WaehleDrucker;
+             SetzeDruckerwahlZurueck();
+             WaehleDrucker(drucker);
+             WaehleDrucker = vorher;
+         }},
+    };
+    for (const int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        for (const bool gross : {true, false}) {
+            Vergroessere(gross, kSchirm, 96);
+            Laufe();
+            for (const TFall &f : faelle) {
+                SCOPED_TRACE(std::string(f.name) + (sprache ? ", English, " : ", German, ") + (gross ? "125 %" : "100 %"));
+                const QRect rahmen = RahmenDerBox(f.frage, mittig);
+                ASSERT_FALSE(rahmen.isNull()) << "no dialog opened";
+                EXPECT_TRUE(mittig(rahmen)) << "frame at " << Text(rahmen);
+            }
+        }
+    }
+    Form1->deutsch1Click(Form1);
+}
+
+// The version dialog opens centred over the main window at either scale (on the screen: the
+// main window is narrower than the dialog); a colour chooser asked from a dialog at the screen's
+// foot stays on the screen.
+TEST_F(Fensterplaetze, TheVersionDialogAndAColourChooserStandWhereTheyBelong)
+{
+    for (const bool gross : {true, false}) {
+        SCOPED_TRACE(gross ? "125 %" : "100 %");
+        Vergroessere(gross, kSchirm, 96);
+        Laufe();
+        const QRect haupt = Rahmen(Form1);
+        QWidget *version = GibFormular(QStringLiteral("UpdateDlg"));
+        ASSERT_NE(version, nullptr);
+        const auto soll = [haupt](const QRect &r) {
+            QRect mittig = r;
+            mittig.moveCenter(haupt.center());
+            return AufDemSchirm(mittig);
+        };
+        const QRect rahmen = Oeffnung(version, [] { Form1->Update1Click(Form1); },
+                                      [&soll](const QRect &r) { return Nahe(r, soll(r)); });
+        EXPECT_TRUE(Nahe(rahmen, soll(rahmen))) << Text(rahmen) << ", the main window " << Text(haupt);
+        Verberge(version);
+    }
+    for (const bool gross : {true, false}) {
+        SCOPED_TRACE(gross ? "colour chooser, 125 %" : "colour chooser, 100 %");
+        Vergroessere(gross, kSchirm, 96);
+        SenkrechteDlg->show();
+        ASSERT_TRUE(WarteBis([] { return !Rahmen(SenkrechteDlg).isNull(); }));
+        SenkrechteDlg->move(600, kSchirm.bottom() + 1 - SenkrechteDlg->frameGeometry().height());
+        SenkrechteDlg->raise();
+        SenkrechteDlg->activateWindow();
+        ASSERT_TRUE(WarteBis([] { return SenkrechteDlg->isActiveWindow(); }, kGrenzeMs));
+        const QRect dialog = Rahmen(SenkrechteDlg, [](const QRect &r) { return r.bottom() >= kSchirm.bottom() - 2; });
+        ASSERT_GE(dialog.bottom(), kSchirm.bottom() - 2) << Text(dialog);
+        const QRect waehler = RahmenDerBox([] { Druecke(SenkrechteDlg, "SFarbe"); },
+                                           [](const QRect &r) { return kSchirm.contains(r); });
+        ASSERT_FALSE(waehler.isNull()) << "no chooser opened";
+        EXPECT_TRUE(kSchirm.contains(waehler)) << "chooser at " << Text(waehler);
+        Verberge(SenkrechteDlg);
+    }
+}
+
+// 100 % -> 125 % -> 100 %: after each switch the two main windows have the frames and the menu
+// bar the height and font that a start at that scale gives them (in English, where the bar at
+// a wrong font wraps "Window" onto a second row).
+TEST_F(Fensterplaetze, AScaleRoundTripLeavesTheMainWindowsAsAStartAtThatScale)
+{
+    struct TBild
+    {
+        QRect haupt, grafik;
+        int leiste;
+        QFont schrift;
+    };
+    const auto bild = [] {
+        auto *leiste = Form1->findChild<QMenuBar *>();
+        EXPECT_TRUE(leiste && leiste->isVisible()) << "no menu bar";
+        return TBild{Rahmen(Form1), Rahmen(Graphik), leiste ? leiste->height() : 0, leiste ? leiste->font() : QFont()};
+    };
+    const auto vergleiche = [](const TBild &ist, const TBild &soll) {
+        EXPECT_EQ(Text(ist.haupt), Text(soll.haupt)) << "main window";
+        EXPECT_EQ(Text(ist.grafik), Text(soll.grafik)) << "graph window";
+        EXPECT_EQ(ist.leiste, soll.leiste) << "menu bar's height";
+        EXPECT_EQ(ist.schrift.pointSizeF(), soll.schrift.pointSizeF()) << "menu bar's font";
+    };
+    // The menu bar shown, in English (its longest row), kept in the settings as the user leaves it.
+    Form1->english1Click(Form1);
+    if (!Form1->findChild<QMenuBar *>() || !Form1->findChild<QMenuBar *>()->isVisible())
+        Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1"))->trigger();
+    // A start on this screen is at 125 %; the scale the user leaves is the next start's.
+    StarteNeu();
+    ASSERT_TRUE(Graphik->gross);
+    const TBild start125 = bild();
+    Form1->GroesserButton->click();
+    Laufe();
+    ASSERT_FALSE(Graphik->gross);
+    StarteNeu();
+    ASSERT_FALSE(Graphik->gross);
+    const TBild start100 = bild();
+    const struct
+    {
+        bool gross;
+        const TBild &soll;
+        const char *name;
+    } schritte[] = {{true, start125, "100 % -> 125 %"}, {false, start100, "100 % -> 125 % -> 100 %"}};
+    for (const auto &schritt : schritte) {
+        SCOPED_TRACE(schritt.name);
+        Form1->GroesserButton->click();
+        Laufe();
+        ASSERT_EQ(Graphik->gross, schritt.gross);
+        vergleiche(bild(), schritt.soll);
+    }
+}
