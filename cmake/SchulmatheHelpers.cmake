@@ -7,7 +7,10 @@
 #   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # The groups are worked out whenever CMake runs (Ninja runs it when a CMake file changes or a
 # folder gains or loses a file); an edit that makes two files of a group meet fails to compile,
-# and scripts/build then configures once more and builds again.
+# and scripts/build then configures once more and builds again. Two headers that define one name
+# (an inline constant) break the group that includes both: define it once, in one header.
+# Precompiled headers were measured and left out: with the unity groups they cost more processor
+# time than they save.
 option(SCHULMATHE_UNITY "Compile the files of each library and test program in groups" ON)
 set(SCHULMATHE_UNITY_SIZE 12 CACHE STRING "Most files of one unity group")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -52,7 +55,8 @@ endfunction()
 
 # Files of <folder> matching <patterns> that no earlier call in this folder claimed; claims them.
 # A folder split into several libraries (or test programs) names the files of the first ones;
-# the last one takes the rest, so a new file lands there unless it is named.
+# the last one takes the rest, so a new file lands there unless it is named (in `functions/` and
+# `data/` the upper library, in `shell/` the lower one).
 function(schulmathe_claim_files out folder files patterns)
   get_property(claimed GLOBAL PROPERTY SCHULMATHE_CLAIMED_${folder})
   if(files)
