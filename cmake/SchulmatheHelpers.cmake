@@ -122,6 +122,27 @@ function(schulmathe_add_library name)
   target_link_libraries(${name}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
 endfunction()
 
+# The COST of a test program, by which ctest orders the start of the programs (highest first). A
+# fresh build folder, as CI's, has no times of an earlier run, and without a cost ctest starts
+# the programs in the order they are listed: a long one started last then runs alone at the end
+# while the other cores idle. SCHULMATHE_TEST_COSTS (tests/CMakeLists.txt) lists the measured
+# seconds of the long programs as name=seconds; a program not listed gets a guess by its kind
+# (one on a desktop of its own or the whole program's window takes longer than a unit test).
+function(schulmathe_test_cost name desktop gui)
+  set(cost 0)
+  if(desktop)
+    set(cost 60)
+  elseif(gui AND name MATCHES "^app_")
+    set(cost 30)
+  endif()
+  foreach(entry ${SCHULMATHE_TEST_COSTS})
+    if(entry MATCHES "^${name}=([0-9]+)$")
+      set(cost ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_tests_properties(${name} PROPERTIES COST ${cost})
+endfunction()
+
 # SCHULMATHE_ONLY_TESTS (a list) limits the test programs registered, for the sanitizer build.
 # schulmathe_add_tests(<name> [GUI|DESKTOP] [DIR <folder>] [FILES <files>...] DEPS <targets>...)
 # One GoogleTest program from the *_test.cpp files of <folder>: the FILES named, or else every
@@ -169,6 +190,11 @@ function(schulmathe_add_tests name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/wide_screen.json;QT_LOGGING_RULES=qt.qpa.*=false")
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+  endif()
+  # ctest starts the costliest programs first (schulmathe_test_cost).
+  schulmathe_test_cost(${name} "${A_DESKTOP}" "${A_GUI}")
+  if(A_WIDE)
+    schulmathe_test_cost(${name}_wide_screen "${A_DESKTOP}" "${A_GUI}")
   endif()
   # A test program that hangs fails after ten minutes instead of stalling the run. A program on a
   # desktop of its own (its entry chooses the platform) waits on the window manager's answers,
