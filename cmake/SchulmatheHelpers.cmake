@@ -7,7 +7,10 @@
 #   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # The groups are worked out whenever CMake runs (Ninja runs it when a CMake file changes or a
 # folder gains or loses a file); an edit that makes two files of a group meet fails to compile,
-# and scripts/build then configures once more and builds again.
+# and scripts/build then configures once more and builds again. Two headers that define one name
+# (an inline constant) break the group that includes both: define it once, in one header.
+# Precompiled headers were measured and left out: with the unity groups they cost more processor
+# time than they save.
 option(SCHULMATHE_UNITY "Compile the files of each library and test program in groups" ON)
 set(SCHULMATHE_UNITY_SIZE 12 CACHE STRING "Most files of one unity group")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -52,7 +55,8 @@ endfunction()
 
 # Files of <folder> matching <patterns> that no earlier call in this folder claimed; claims them.
 # A folder split into several libraries (or test programs) names the files of the first ones;
-# the last one takes the rest, so a new file lands there unless it is named.
+# the last one takes the rest, so a new file lands there unless it is named (in `functions/` and
+# `data/` the upper library, in `shell/` the lower one).
 function(schulmathe_claim_files out folder files patterns)
   get_property(claimed GLOBAL PROPERTY SCHULMATHE_CLAIMED_${folder})
   if(files)
@@ -118,6 +122,27 @@ function(schulmathe_add_library name)
   target_link_libraries(${name}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
 endfunction()
 
+# The COST of a test program, by which ctest orders the start of the programs (highest first). A
+# fresh build folder, as CI's, has no times of an earlier run, and without a cost ctest starts
+# the programs in the order they are listed: a long one started last then runs alone at the end
+# while the other cores idle. SCHULMATHE_TEST_COSTS (tests/CMakeLists.txt) lists the measured
+# seconds of the long programs as name=seconds; a program not listed gets a guess by its kind
+# (one on a desktop of its own or the whole program's window takes longer than a unit test).
+function(schulmathe_test_cost name desktop gui)
+  set(cost 0)
+  if(desktop)
+    set(cost 60)
+  elseif(gui AND name MATCHES "^app_")
+    set(cost 30)
+  endif()
+  foreach(entry ${SCHULMATHE_TEST_COSTS})
+    if(entry MATCHES "^${name}=([0-9]+)$")
+      set(cost ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_tests_properties(${name} PROPERTIES COST ${cost})
+endfunction()
+
 # SCHULMATHE_ONLY_TESTS (a list) limits the test programs registered, for the sanitizer build.
 # schulmathe_add_tests(<name> [GUI|DESKTOP] [DIR <folder>] [FILES <files>...] DEPS <targets>...)
 # One GoogleTest program from the *_test.cpp files of <folder>: the FILES named, or else every
@@ -165,6 +190,11 @@ function(schulmathe_add_tests name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/wide_screen.json;QT_LOGGING_RULES=qt.qpa.*=false")
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+  endif()
+  # ctest starts the costliest programs first (schulmathe_test_cost).
+  schulmathe_test_cost(${name} "${A_DESKTOP}" "${A_GUI}")
+  if(A_WIDE)
+    schulmathe_test_cost(${name}_wide_screen "${A_DESKTOP}" "${A_GUI}")
   endif()
   # A test program that hangs fails after ten minutes instead of stalling the run. A program on a
   # desktop of its own (its entry chooses the platform) waits on the window manager's answers,

@@ -2,6 +2,20 @@
 // picture with progress and stop, the preview with its cache, the redraw button of the graph
 // window with its stop button, the type switch, and the services the rest of the program
 // calls (shell/services.h).
+//
+// Every change ends in the screen redraw, which in "Fraktale" also marks the fractal picture out
+// of date ("Neu zeichnen") exactly while the picture is not the one the settings give at its
+// size (`FraktalbildVeraltet`); the settings' own handlers mark it at once
+// (`MarkiereFraktalbildVeraltet`), and with "sofort neu" the end of the user's input (Return or
+// leaving an edit, an item, a box or a slider let go: `VerbindeFraktaleingaben`) draws it. A
+// Reset of the user, in this module or another, clears the picture to white (`LeereFraktalbild`);
+// full screen and the scale switch ask for the same drawing when their layout is done
+// (`ZeichneVeraltetesFraktalbild`). An open clears the preview of the document before, and its
+// picture unless it is the new document's. The stop (`StopButtonClick`) is the one stop of every
+// drawing: a drawing started while another processes messages runs inside it, and each has a
+// stop flag of its own that its raster workers read directly (`GibGehalteneRasterspalten`
+// counts the columns they hold), so the stop ends them all at once, ends the job in whatever
+// phase, and leaves the picture as drawn until a drawing is asked for.
 #pragma once
 
 #include "fractals/fractal_raster.h"

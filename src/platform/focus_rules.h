@@ -20,6 +20,7 @@ class QWidget;
 
 // Gives `ziel` the focus when it is shown and enabled in a shown (or showing) window; otherwise
 // its window's quiet control takes the focus, when that one can. True when `ziel` took it.
+// Every focus step of the program names its control through this routine.
 bool FokussiereSicher(QWidget *ziel);
 
 // Names `steuerelement` the quiet control of its window (see above).

@@ -3,6 +3,8 @@
 // deletes its controls, and they get events (hide, move, resize) while the window is no more
 // than a plain widget: such a filter is never called from the moment the window's destructor
 // has run, and it never outlives the window (it belongs to it, or to one of its controls).
+// The program's end takes every such filter off before it deletes the first window
+// (`GibFormulareFrei`).
 #pragma once
 
 #include <QObject>

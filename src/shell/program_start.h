@@ -1,5 +1,6 @@
 // Program start: the fixed order in which the forms are created, the splash progress steps
-// between them, the document named on the command line and the start-up globals.
+// between them, the document named on the command line and the start-up globals. `Form1` is
+// created first, the graph window `Graphik` 57th.
 #pragma once
 
 #include "shell/start_state.h"

@@ -1,6 +1,12 @@
 // What the start-up leaves for everyone: the created forms by their reference names, the
 // command-line document and the start-up globals. The start-up itself (shell/program_start.h)
 // sits above all windows; this part sits below them.
+//
+// The hidden dialogs of the polygon family (`VieleckDlg`, `ViereckDlg`, `DreieckDlg`,
+// `WinkelDlg`, `KreisbogenDlg`) are not created at start but on their first use: `GibFormular`
+// builds such a form (labelled, in the state a Reset leaves, mirroring the tools), while
+// `GibFormularFallsGebaut` does not, for those who only hide, mirror or refresh it; their Reset
+// services empty the records alone while a dialog is not built.
 #pragma once
 
 #include <QString>

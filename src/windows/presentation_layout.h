@@ -10,7 +10,9 @@
 // rows below it by one offset that leaving takes back, shows the module's input-tab copy
 // (`ZeigeModulseitenkopie`), makes the tables see-through and places the unit dialogs, kits and
 // trace window at their controls. Leaving restores the docked size, stops the 3D rotation and hands
-// the colour window's settings back.
+// the colour window's settings back. After leaving, the program checks the docked frame against
+// what the X server shows (platform/window_system.h) until it is there, and then for a while
+// corrects only what the window manager does on its own, so a drag by the user stays.
 #pragma once
 
 #include <QPoint>

@@ -152,6 +152,15 @@ TEST_F(Sofortzeichnen, EveryInputOfTheFractalPanelDrawsThePictureAtOnce)
             WaehleTyp(typ);
             if (HasFatalFailure())
                 return;
+            // A Lyapunov picture costs its steps at every pixel, and every input below draws it
+            // anew: with a few steps the walk is short (what counts is that each input draws).
+            if (typ == 2 && !voll) {
+                auto *schritte = Fraktalelement<QLineEdit>("Edit8");
+                ASSERT_TRUE(schritte && schritte->isVisible());
+                Tippe(schritte, QStringLiteral("8"));
+                ASSERT_TRUE(ZeichnungFertig());
+                ASSERT_EQ(schritte->text(), QStringLiteral("8"));
+            }
             const auto eingaben = Eingaben(panels[voll]);
             ASSERT_FALSE(eingaben.empty()) << "type " << typ;
             for (const auto &[name, eingabe] : eingaben) {

@@ -134,7 +134,8 @@ TEST_P(Resetbesuch, AVisitAnsweredJaLeavesWhatTheResetOfAFreshProgramLeaves)
         const TProgrammbild zurueck = Schnappschuss();
         // The module visited, entered in a fresh program and reset. A module whose page a Reset
         // keeps (the 3D module's kind of view, the stochastics page, the data page, the
-        // geometry variant, the fractal type) is left on the example's page by the same visit.
+        // geometry variant, the fractal type) is left on the example's page by the same visit;
+        // that fresh program then goes back as the way did.
         Frisch();
         StarteAuf();
         if (seite >= 0) {
@@ -148,12 +149,12 @@ TEST_P(Resetbesuch, AVisitAnsweredJaLeavesWhatTheResetOfAFreshProgramLeaves)
         Laufe();
         vergleiche(Schnappschuss(), besucht, reise + QStringLiteral(", the module visited"), Erlaubt(modul, ziel));
         // The module left, on the example's page, after the same visit in a fresh program.
-        Frisch();
-        StarteAuf();
-        KlickeModul(modul);
-        if (seite >= 0)
-            SetzeSeite(modul, seite);
-        KlickeModul(ziel, true);
+        if (seite < 0) {
+            Frisch();
+            StarteAuf();
+            KlickeModul(modul);
+            KlickeModul(ziel, true);
+        }
         KlickeModul(modul);
         vergleiche(Schnappschuss(), zurueck, reise + QStringLiteral(", back (\"Nein\")"), Erlaubt(modul, ziel));
     }

@@ -188,8 +188,12 @@ const std::vector<TZustand> &Zustaende()
 // (and on the same page, which a Reset keeps): every control, the picture and the bytes.
 TEST_F(Resetwege, AResetFromAnyStateGivesTheResetOfAFreshStart)
 {
+    // The rows of a module that keep no page of their own share the fresh program's Reset.
+    std::map<int, TProgrammbild> frischeModule;
     for (const TZustand &z : Zustaende()) {
-        const TProgrammbild frisch = Nach(z, false, Reset);
+        if (!z.vorher && !frischeModule.count(z.modul))
+            frischeModule[z.modul] = Nach(z, false, Reset);
+        const TProgrammbild frisch = z.vorher ? Nach(z, false, Reset) : frischeModule[z.modul];
         PruefeGleich(frisch, Nach(z, true, Reset), z.name);
     }
 }
@@ -462,12 +466,15 @@ TEST_F(Resetwege, AResetInFraktaleTakesThePictureWithIt)
                      {"an example, Reset in another module, then back to Fraktale", beispiel, true}};
     for (const bool sofort : {false, true})
         for (int t = 0; t < 3; ++t) {
-            // The same Reset in a fresh program.
-            Neustart(mFraktale);
-            sofortNeu(sofort);
-            typ(t);
-            Reset();
-            const QImage frisch = bild();
+            // The same Reset in a fresh program (only "sofort neu" draws a picture to compare).
+            QImage frisch;
+            if (sofort) {
+                Neustart(mFraktale);
+                sofortNeu(sofort);
+                typ(t);
+                Reset();
+                frisch = bild();
+            }
             for (const auto &[name, zustand, anderswo] : zustaende) {
                 const std::string wo = std::string("type ") + std::to_string(t) + " after " + name
                                        + (sofort ? ", \"sofort neu\"" : "");
@@ -563,8 +570,10 @@ const std::vector<TSeitenwahl> &Seitenwahlen()
 TEST_F(Resetwege, ADocumentOpensOnItsPageFromEveryOtherPage)
 {
     for (const TSeitenwahl &w : Seitenwahlen()) {
+        // One start per module: each page's document is saved in the run that opened the pages'
+        // documents before it.
+        Neustart(w.modul);
         for (int seite = 0; seite < w.seiten; ++seite) {
-            Neustart(w.modul);
             w.waehle(seite);
             Laufe();
             const QString datei = QStringLiteral("m%1seite%2").arg(w.modul).arg(seite);

@@ -2,7 +2,8 @@
 // the system a page fault; where faults are dear (virtual machines, tens of microseconds each)
 // the fifteen thousand of the start make up a third of it. Memory the system may back with
 // 2 MB pages takes one fault per 2 MB. Both calls only advise: where the system has no large
-// pages they change nothing, and no result depends on them.
+// pages they change nothing, and no result depends on them. The program's entry advises them
+// first thing, for the heap and, through `Programmstart`, for the document record.
 #pragma once
 
 #include <cstddef>
