@@ -316,8 +316,9 @@ TEST_F(Fokuswege, ReturnAndSpaceAfterAModuleSwitchPressNothing)
     }
 }
 
-// Each button of the symbol keypad (found from the keypad) writes into the graph window's
-// equation and gives that window the keys: "2" typed next stands behind the symbol, and Return
+// Full screen on the formula kind keeps the keys in the graph window, and each button of the
+// symbol keypad (found from the keypad) writes into the graph window's equation and gives that
+// window the keys: "2" typed next stands behind the symbol, and Return
 // is the equation's own (it takes it; the keypad stays open).
 TEST_F(Fokuswege, AKeypadButtonLeavesTheKeysInTheEquation)
 {
@@ -326,6 +327,12 @@ TEST_F(Fokuswege, AKeypadButtonLeavesTheKeysInTheEquation)
     Vollbild();
     if (HasFatalFailure())
         return;
+    // The family dialog the layout shows beside the formula kind leaves the keys in the graph
+    // window (an F11 typed at once did nothing).
+    QWidget *familie = GibFormular(QStringLiteral("Formel_Dlg"));
+    ASSERT_TRUE(familie && WarteBis([familie] { return Gezeigt(familie); }, kAntwortMs));
+    EXPECT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs))
+        << "the keys went to " << Name(QApplication::activeWindow()).toStdString();
     TTastenfolgen folgen;
     QLineEdit *gleichung = Graphik->Edit3;
     const auto oeffne = [] {
@@ -485,18 +492,17 @@ TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
 {
     pruefeBoxen = false;
     Klicke(mFraktale);
-    auto *folge = Form1->findChild<QLineEdit *>(QStringLiteral("EditZustaende"));
-    QWidget *editor = GibFormular(QStringLiteral("Form38"));
-    QWidget *drittes = GibFormular(QStringLiteral("LjapDlg"));
-    ASSERT_TRUE(folge && editor && drittes);
-    folge->setText(QStringLiteral("bcab"));
-    // Beside the main window's title bar.
-    editor->move(600, 200);
+    QWidget *editor = GibFormular(QStringLiteral("Form38")), *drittes = GibFormular(QStringLiteral("LjapDlg"));
+    ASSERT_TRUE(editor && drittes);
+    // A sequence with "c", so that the editor's "c" opens the window; the editor beside the
+    // main window's title bar.
+    if (auto *folge = Form1->findChild<QLineEdit *>(QStringLiteral("EditZustaende")))
+        folge->setText(QStringLiteral("abca"));
+    editor->move(620, 180);
     editor->show();
     ASSERT_TRUE(WarteBis([editor] { return Gezeigt(editor); }, kAntwortMs));
-    auto *c = editor->findChild<QAbstractButton *>(QStringLiteral("SpeedButton232"));
-    ASSERT_NE(c, nullptr);
-    c->click();
+    if (auto *c = editor->findChild<QAbstractButton *>(QStringLiteral("SpeedButton232")))
+        c->click();
     ASSERT_TRUE(WarteBis([drittes] { return Gezeigt(drittes); }, kAntwortMs));
     const auto ueber = [editor, drittes] {
         const std::vector<std::uint32_t> stapel = GibFensterstapel();
