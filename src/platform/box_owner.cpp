@@ -78,6 +78,7 @@ public:
             if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal()) {
                 OrdneZu(box);
             } else if (fenster->isWindow()) {
+                ++zeigungen;
                 if (const QWidget *besitzer = GibFensterAus(fenster, kBesitzer))
                     HaengeAn(fenster, besitzer);
                 MerkeFrager(fenster);
@@ -161,15 +162,22 @@ private:
         for (int tiefe = 0; frager && frager != box && !frager->isVisible() && tiefe < 8; ++tiefe)
             frager = GibFensterAus(frager, kFrager);
         if (frager && frager != box && frager->isVisible()) {
-            // Asked once the box's own end has run (Qt may activate the box's parent).
-            QTimer::singleShot(0, frager, [frager] {
-                if (frager->isVisible())
+            // Asked once the box's own end has run (Qt may activate the box's parent). A window
+            // that is not a box leaves the keys to a window shown meanwhile (in the same answer),
+            // or made active.
+            const bool istBox = qobject_cast<QDialog *>(box) && static_cast<QDialog *>(box)->isModal();
+            QTimer::singleShot(0, frager, [this, frager, istBox, geschlossen = QPointer<QWidget>(box), stand = zeigungen] {
+                QWidget *aktiv = QApplication::activeWindow();
+                const bool vergeben = stand != zeigungen || (aktiv && aktiv != geschlossen && aktiv != frager && aktiv->isVisible());
+                if (frager->isVisible() && (istBox || !vergeben))
                     GibTasten(frager);
                 HebeBesesseneAn();
             });
         }
     }
 
+    // The windows other than boxes shown so far.
+    int zeigungen = 0;
     // The window of the program that became active last.
     QPointer<QWidget> letztesAktiv;
 };
