@@ -1,5 +1,6 @@
 #include "platform/box_owner.h"
 
+#include "platform/focus_rules.h"
 #include "platform/window_filter.h"
 #include "platform/window_frame.h"
 
@@ -7,6 +8,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFontDialog>
+#include <QMenu>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -74,17 +76,27 @@ public:
     {
         if (ereignis->type() == QEvent::Show && ziel->isWidgetType()) {
             auto *fenster = static_cast<QWidget *>(ziel);
-            if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal())
+            if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal()) {
                 OrdneZu(box);
-            else if (fenster->isWindow())
+            } else if (fenster->isWindow()) {
+                ++zeigungen;
                 if (const QWidget *besitzer = GibFensterAus(fenster, kBesitzer))
                     HaengeAn(fenster, besitzer);
+                MerkeFrager(fenster);
+            }
         }
-        if (ereignis->type() == QEvent::Hide)
-            if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal())
-                GibZurueck(box);
-        if (rueckgabe)
-            FolgeRueckgabe(ziel, ereignis->type());
+        if (ereignis->type() == QEvent::Hide && ziel->isWidgetType())
+            if (auto *fenster = static_cast<QWidget *>(ziel); fenster->isWindow()) {
+                auto *box = qobject_cast<QDialog *>(ziel);
+                // A box gives the keys back always, another window when it had them (Qt may
+                // have taken them from it as it hides).
+                if ((box && box->isModal()) || fenster->isActiveWindow() || fenster == letztesAktiv)
+                    GibZurueck(fenster);
+            }
+        if (ereignis->type() == QEvent::WindowActivate && ziel->isWidgetType() && static_cast<QWidget *>(ziel)->isWindow()) {
+            letztesAktiv = static_cast<QWidget *>(ziel);
+            HebeBesesseneAn();
+        }
         return false;
     }
 
@@ -117,38 +129,61 @@ private:
         }
     }
 
-    // A box that closes gives the keyboard back to the window it belongs to (a chooser or
-    // calculator asked from a dialog kept on top would leave it to whichever window the window
-    // manager picks).
-    void GibZurueck(QDialog *box)
+    // Every shown window that belongs to a shown owner is raised above the windows: a window
+    // manager that raises an owner as it becomes active, or as a box that belonged to it goes,
+    // may leave the window it owns under it.
+    static void HebeBesesseneAn()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                if (const QWidget *besitzer = GibFensterAus(w, kBesitzer); besitzer && besitzer->isVisible())
+                    w->raise();
+    }
+
+    // A window of the program other than the main windows, shown while another of its windows
+    // has the keys (or in answer to a click in it), was opened from that one.
+    static void MerkeFrager(QWidget *fenster)
+    {
+        if (fenster->windowType() == Qt::Popup || fenster->windowType() == Qt::ToolTip
+            || fenster->windowType() == Qt::SplashScreen || qobject_cast<QMenu *>(fenster) || HatRuhefokus(fenster))
+            return;
+        QWidget *aktiv = GibNutzerfenster();
+        if (!aktiv)
+            aktiv = QApplication::activeWindow();
+        fenster->setProperty(kFrager, aktiv && aktiv != fenster && aktiv->isVisible()
+                                          ? QVariant::fromValue<QObject *>(aktiv) : QVariant());
+    }
+
+    // A box, or another window the user closes, gives the keyboard back to the window it was
+    // asked or opened from (a chooser or calculator asked from a dialog kept on top would leave
+    // it to whichever window the window manager picks); when that one is gone as well (a
+    // dialog that hides the window it came from), to the window that one came from.
+    void GibZurueck(QWidget *box)
     {
         QWidget *frager = GibFensterAus(box, kFrager);
-        box->setProperty(kFrager, QVariant());
+        if (qobject_cast<QDialog *>(box) && static_cast<QDialog *>(box)->isModal())
+            box->setProperty(kFrager, QVariant());
+        for (int tiefe = 0; frager && frager != box && !frager->isVisible() && tiefe < 8; ++tiefe)
+            frager = GibFensterAus(frager, kFrager);
         if (frager && frager != box && frager->isVisible()) {
-            // Asked once the box's own end has run (Qt may activate the box's parent).
-            rueckgabe = frager;
-            QTimer::singleShot(0, this, [this] {
-                if (rueckgabe && rueckgabe->isVisible())
-                    rueckgabe->activateWindow();
+            // Asked once the box's own end has run (Qt may activate the box's parent). A window
+            // that is not a box leaves the keys to a window shown meanwhile (in the same answer),
+            // or made active.
+            const bool istBox = qobject_cast<QDialog *>(box) && static_cast<QDialog *>(box)->isModal();
+            QTimer::singleShot(0, frager, [this, frager, istBox, geschlossen = QPointer<QWidget>(box), stand = zeigungen] {
+                QWidget *aktiv = QApplication::activeWindow();
+                const bool vergeben = stand != zeigungen || (aktiv && aktiv != geschlossen && aktiv != frager && aktiv->isVisible());
+                if (frager->isVisible() && (istBox || !vergeben))
+                    GibTasten(frager);
+                HebeBesesseneAn();
             });
         }
     }
 
-    // A window manager that gives the keyboard to another window as the box goes refuses an
-    // activation asked for before that: it is asked again once that window has become active.
-    // The user's next key or click ends the wait.
-    void FolgeRueckgabe(QObject *ziel, QEvent::Type art)
-    {
-        if (art == QEvent::MouseButtonPress || art == QEvent::KeyPress) {
-            rueckgabe = nullptr;
-        } else if (art == QEvent::WindowActivate && ziel->isWidgetType() && static_cast<QWidget *>(ziel)->isWindow()) {
-            const QPointer<QWidget> besitzer = std::exchange(rueckgabe, nullptr);
-            if (besitzer && ziel != besitzer && besitzer->isVisible())
-                besitzer->activateWindow();
-        }
-    }
-
-    QPointer<QWidget> rueckgabe;
+    // The windows other than boxes shown so far.
+    int zeigungen = 0;
+    // The window of the program that became active last.
+    QPointer<QWidget> letztesAktiv;
 };
 
 QPointer<TBoxbesitzer> regel;

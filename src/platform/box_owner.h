@@ -13,10 +13,14 @@
 //   work area), not over a parent that may be hidden or at the screen's edge.
 // Information boxes, questions, colour and font choosers and file dialogs all open through
 // `QDialog::exec` and meet the rule without code of their own.
+// A box that closes, and any other window of the program (but the main windows) that closes
+// while it has the keys, gives the keys back to the window it was asked or opened from (the
+// window active as it was shown), or, when that one is hidden too, to the one that came from.
 //
 // A window opened from another one that must stay above it (a tool window of a dialog that
 // stays on top) names that window as its owner with `SetzeBesitzer`; the same filter makes it
-// a dependent window of its owner at each showing.
+// a dependent window of its owner at each showing, and raises it again above the windows after
+// each activation of a window and each box that goes.
 #pragma once
 
 class QWidget;

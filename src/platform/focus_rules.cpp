@@ -2,6 +2,7 @@
 
 #include "platform/window_filter.h"
 #include "platform/window_frame.h"
+#include "platform/window_system.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -25,6 +26,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +40,27 @@ bool NimmtText(const QWidget *w)
         return true;
     const auto *liste = qobject_cast<const QComboBox *>(w);
     return liste && liste->isEditable();
+}
+
+// A control that Return or Space presses or opens: a button, a list that is not edited.
+bool Drueckbar(const QWidget *w)
+{
+    if (qobject_cast<const QAbstractButton *>(w))
+        return true;
+    const auto *liste = qobject_cast<const QComboBox *>(w);
+    return liste && !liste->isEditable();
+}
+
+// The first key typed into a text field chosen for a window that opens replaces its text, as
+// in a field reached by Tab.
+void MarkiereText(QWidget *w)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        edit->selectAll();
+    else if (auto *feld = qobject_cast<QAbstractSpinBox *>(w))
+        feld->selectAll();
+    else if (auto *liste = qobject_cast<QComboBox *>(w); liste && liste->isEditable() && liste->lineEdit())
+        liste->lineEdit()->selectAll();
 }
 
 // A control of a window that can take the focus now: shown within its window and enabled.
@@ -107,16 +131,25 @@ public:
             connect(verteiler, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
                 imAntwort = false;
                 tabTaste = false;
+                vonSelbst.clear();
             });
     }
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
+        FolgeNachfrage(ziel, *ereignis);
+        if (ereignis->spontaneous()
+            && (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::MouseButtonPress
+                || ereignis->type() == QEvent::MouseButtonRelease))
+            MerkeEingabe();
         switch (ereignis->type()) {
         case QEvent::KeyPress: {
             auto *taste = static_cast<QKeyEvent *>(ereignis);
-            if (ereignis->spontaneous())
+            if (ereignis->spontaneous()) {
                 imAntwort = true;
+                klickFenster = nullptr;
+                gezeigt.clear();
+            }
             if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
                 tabTaste = true;
             return DrueckeKnopf(ziel, *taste);
@@ -128,17 +161,36 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            if (ereignis->spontaneous())
+            if (ereignis->spontaneous()) {
                 imAntwort = true;
+                if (ereignis->type() == QEvent::MouseButtonPress && ziel->isWidgetType()) {
+                    klickFenster = static_cast<QWidget *>(ziel)->window();
+                    gezeigt.clear();
+                }
+            }
             return false;
         case QEvent::Show:
-            if (imAntwort && ziel->isWidgetType())
+            if (ziel->isWidgetType())
                 if (auto *w = static_cast<QWidget *>(ziel); w->isWindow()) {
-                    if (NimmtTastatur(w))
-                        MerkeGeoeffnet(w);
+                    BeobachteFokus(w);
+                    gezeigt.append(w);
+                    if (!imAntwort)
+                        return false;
+                    if (vonSelbst.contains(w))
+                        ZeigeOhneAktivieren(w);
+                    else if (NimmtTastatur(w))
+                        MerkeGeoeffnet(w, true);
                     else if (GibRuhefokus(w))
                         ZeigeOhneAktivieren(w);
                 }
+            return false;
+        case QEvent::Hide:
+            // A window opened again starts with the control its handler or the rule above
+            // chooses, not with the one the user left it on (a button of the last use).
+            if (ziel->isWidgetType())
+                if (auto *w = static_cast<QWidget *>(ziel); w->isWindow() && NimmtTastatur(w))
+                    if (QWidget *fokus = w->focusWidget(); fokus && fokus != w)
+                        fokus->clearFocus();
             return false;
         case QEvent::FocusIn:
             if (ziel->isWidgetType())
@@ -171,8 +223,8 @@ private:
     }
 
     // A main window that a layout shows again while the user works in another window of the
-    // program asks the window manager not to give it the keyboard as it maps (the Show is seen
-    // before the window is mapped).
+    // program, and a window the program shows on its own, asks the window manager not to give
+    // it the keyboard as it maps (the Show is seen before the window is mapped).
     static void ZeigeOhneAktivieren(QWidget *fenster)
     {
         QWidget *aktiv = QApplication::activeWindow();
@@ -188,59 +240,178 @@ private:
         });
     }
 
-    // A window shown in answer to the user's key or click: once the answer's handler has run
-    // (it may name the control that takes the keys), the last such window still shown is made
-    // the active one.
-    void MerkeGeoeffnet(QWidget *fenster)
+    // The handler of the user's key or click runs now, until the event loop's next turn.
+    void MerkeEingabe()
     {
-        geoeffnet.push_back(fenster);
+        if (inEingabe)
+            return;
+        inEingabe = true;
+        QTimer::singleShot(0, this, [this] { inEingabe = false; });
+    }
+
+    // Every window's focus is heard, that of an inactive window too (Qt sends no focus event
+    // there, its window handle says the change).
+    void BeobachteFokus(QWidget *fenster)
+    {
+        QWindow *handle = fenster->windowHandle();
+        if (!handle || handle->property(kFokusGehoert).toBool())
+            return;
+        handle->setProperty(kFokusGehoert, true);
+        connect(handle, &QWindow::focusObjectChanged, this,
+                [this, fenster = QPointer<QWidget>(fenster)](QObject *objekt) { FokusGesetzt(fenster, objekt); });
+    }
+
+    // A text field given the focus in answer to the user's key or click in another window (a
+    // keypad writes into an equation) brings its window to the front with the keys, so the key
+    // typed next goes where the program sent the caret.
+    void FokusGesetzt(QWidget *fenster, QObject *objekt)
+    {
+        if (!inEingabe || !fenster || !objekt || !objekt->isWidgetType() || !fenster->isVisible())
+            return;
+        auto *w = static_cast<QWidget *>(objekt);
+        // The window the user clicked (the window manager may make it the active one only
+        // after the click's answer has run), else the one the key was typed into.
+        QWidget *quelle = Nutzerfenster();
+        if (!quelle || quelle == fenster || w->window() != fenster || !NimmtText(w) || !KannFokus(w)
+            || QApplication::activeModalWidget())
+            return;
+        // A window the answer shows (a layout shows the main window again) is left to the rule
+        // for shown windows.
+        if (gezeigt.contains(fenster))
+            return;
+        MerkeGeoeffnet(fenster, false);
+    }
+
+    // A window shown (`neu`), or given a text field's focus, in answer to the user's key or
+    // click: once the answer's handler has run (it may name the control that takes the keys),
+    // the last such window still shown is made the active one, a shown one before the others.
+    void MerkeGeoeffnet(QWidget *fenster, bool neu)
+    {
+        geoeffnet.push_back({fenster, neu});
         if (geoeffnet.size() == 1)
             QTimer::singleShot(0, this, [this] { AktiviereGeoeffnetes(); });
     }
 
     void AktiviereGeoeffnetes()
     {
-        std::vector<QPointer<QWidget>> fenster;
+        std::vector<TGeoeffnet> fenster;
         fenster.swap(geoeffnet);
+        // A window opened goes before a window given a text field's focus on the way.
+        std::stable_partition(fenster.begin(), fenster.end(), [](const TGeoeffnet &g) { return !g.neu; });
         for (auto i = fenster.rbegin(); i != fenster.rend(); ++i) {
-            QWidget *w = *i;
+            QWidget *w = i->fenster;
             if (!w || !w->isVisible())
                 continue;
             if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w)
                 return; // a box asked meanwhile keeps the keys
             QWidget *fokus = w->focusWidget();
-            if (!KannFokus(fokus) || fokus->window() != w)
-                if (QWidget *wahl = ErsteWahl(w))
-                    wahl->setFocus(Qt::OtherFocusReason);
-            w->raise();
-            w->activateWindow();
+            if (!KannFokus(fokus) || fokus->window() != w) {
+                fokus = ErsteWahl(w);
+                if (fokus)
+                    fokus->setFocus(Qt::OtherFocusReason);
+            }
+            if (fokus && i->neu)
+                MarkiereText(fokus);
+            // The control chosen here is the window's own choice, which it keeps as it becomes
+            // active.
+            if (fokus)
+                zuletzt.insert(w, fokus);
+            GibTastenAn(w);
             return;
         }
     }
 
-    // Qt's own choice of a text field in a window with a quiet control goes to the quiet
-    // control: the focus passed on by a control being hidden or disabled (a Tab the user did not
-    // type) and the first control given to a window activated without a focused one. A control
-    // the window had focused before gets the focus back as ever.
+public:
+    bool ImAntwort() const { return imAntwort; }
+    // The window of the user's click, else the active one.
+    QWidget *Nutzerfenster() const
+    {
+        QWidget *w = klickFenster ? klickFenster.data() : QApplication::activeWindow();
+        return w && w->isVisible() ? w : nullptr;
+    }
+
+    // See `GibTasten`.
+    void GibTastenAn(QWidget *fenster)
+    {
+        fenster->raise();
+        // Asked of the window manager for the user, whose click or key this answers; Qt's own
+        // request may be refused as a program taking the focus.
+        if (!GibTastaturBeimSystem(fenster))
+            fenster->activateWindow();
+        nachfrage = fenster;
+    }
+
+private:
+    // A window manager that gives the keyboard to another window meanwhile (a box that goes)
+    // refuses an activation asked for before that: it is asked again once that window has
+    // become active. The first activation, and the user's next key or click, end the wait.
+    void FolgeNachfrage(QObject *ziel, const QEvent &ereignis)
+    {
+        if (!nachfrage)
+            return;
+        if ((ereignis.type() == QEvent::MouseButtonPress || ereignis.type() == QEvent::KeyPress) && ereignis.spontaneous()) {
+            nachfrage = nullptr;
+        } else if (ereignis.type() == QEvent::WindowActivate && ziel->isWidgetType() && static_cast<QWidget *>(ziel)->isWindow()) {
+            const QPointer<QWidget> fenster = std::exchange(nachfrage, nullptr);
+            if (fenster && ziel != fenster && fenster->isVisible() && !QApplication::activeModalWidget()
+                && !GibTastaturBeimSystem(fenster))
+                fenster->activateWindow();
+        }
+    }
+
+    // Qt's own choice of a text field or a button in a window with a quiet control goes to
+    // the quiet control: the focus passed on by a control being hidden or disabled (a Tab the
+    // user did not type) and the first control given to a window activated without a focused
+    // one. Return or Space typed next then presses nothing the user did not choose (a module
+    // switch hides the focused control). When the quiet control cannot take it, the window
+    // itself keeps the focus. A control the window had focused before gets the focus back as
+    // ever.
     bool FolgeFokus(QWidget *w, Qt::FocusReason grund)
     {
         QWidget *fenster = w->window();
         QWidget *ruhe = GibRuhefokus(fenster);
-        if (ruhe && w != ruhe && NimmtText(w) && KannFokus(ruhe)) {
+        if (ruhe && w != ruhe && (NimmtText(w) || Drueckbar(w))) {
             const bool weitergereicht = (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason) && !tabTaste;
             const bool gewaehlt = grund == Qt::ActiveWindowFocusReason && zuletzt.value(fenster) != w;
             if (weitergereicht || gewaehlt) {
-                ruhe->setFocus(Qt::OtherFocusReason);
-                return ruhe->hasFocus();
+                // A button's focus never goes to a quiet control that takes text: the keys
+                // typed next would land in it.
+                if (KannFokus(ruhe) && !(Drueckbar(w) && NimmtText(ruhe))) {
+                    ruhe->setFocus(Qt::OtherFocusReason);
+                    if (ruhe->hasFocus())
+                        return true;
+                }
+                if (Drueckbar(w)) {
+                    fenster->setFocus(Qt::OtherFocusReason);
+                    return fenster->hasFocus();
+                }
             }
         }
         zuletzt.insert(fenster, w);
         return false;
     }
 
+    struct TGeoeffnet
+    {
+        QPointer<QWidget> fenster;
+        bool neu;
+    };
+
+    static constexpr char kFokusGehoert[] = "schulmathe_fokusgehoert";
+public:
+    // The windows shown on their own in this answer (see `ZeigtSichVonSelbst`).
+    QList<QPointer<QWidget>> vonSelbst;
+
+private:
     bool imAntwort = false;
     bool tabTaste = false;
-    std::vector<QPointer<QWidget>> geoeffnet;
+    QPointer<QWidget> nachfrage;
+    bool inEingabe = false;
+    // The windows shown since the user's last key or click.
+    QList<QPointer<QWidget>> gezeigt;
+    // The window of the user's last click (null after a key).
+    QPointer<QWidget> klickFenster;
+    std::vector<TGeoeffnet> geoeffnet;
     QHash<const QWidget *, QPointer<QWidget>> zuletzt;
 };
 
@@ -264,6 +435,36 @@ void SetzeRuhefokus(QWidget *steuerelement)
 {
     if (steuerelement)
         Ruhefokusse().insert(steuerelement->window(), steuerelement);
+}
+
+void ZeigtSichVonSelbst(QWidget *fenster)
+{
+    if (regeln && fenster)
+        regeln->vonSelbst.append(fenster);
+}
+
+void GibTasten(QWidget *fenster)
+{
+    if (!fenster)
+        return;
+    if (regeln) {
+        regeln->GibTastenAn(fenster);
+    } else {
+        fenster->raise();
+        fenster->activateWindow();
+    }
+}
+
+QWidget *GibNutzerfenster()
+{
+    if (!regeln || !regeln->ImAntwort())
+        return nullptr;
+    return regeln->Nutzerfenster();
+}
+
+bool HatRuhefokus(const QWidget *fenster)
+{
+    return fenster && GibRuhefokus(fenster);
 }
 
 void InstalliereFokusregeln()

@@ -2,18 +2,25 @@
 // - A window that the user's click or key opens becomes the active window, so the keys typed
 //   next reach it and not the window that was clicked: the focus goes to the control its own
 //   handler chose, else to its first edit, else to its default button, else to its first
-//   control that takes the Tab focus. A window the program shows on its own (at start, a
+//   control that takes the Tab focus; a text field chosen so is selected whole, so the first
+//   key typed replaces its text. A window opened again starts afresh (the control its last use
+//   left focused is forgotten as it hides). A window the program shows on its own (at start, a
 //   message) is left to the window manager, and so are the main windows (those that name a
 //   quiet control), which a layout shows again rather than the user opens.
+// - A text field given the focus in answer to the user's key or click in another window (a
+//   keypad writing into an equation) brings its window to the front with the keys, once, here:
+//   Qt only notes the focus of an inactive window for later.
 // - Return and Enter on a button that has the focus press that button, whatever its class
 //   (push button, tool button, a speed button drawn by the program), as Space does; Qt would
 //   pass the key on to the dialog, which pressed its default button or nothing. Check boxes and
 //   radio buttons keep the desktop's way: Space ticks them, Return answers the default button.
 // - A window can name a quiet control (the drawing, the main input) that takes the focus when
-//   the control a focus step names is hidden or disabled, and when Qt picks a text field of it
-//   on its own: Qt passes the focus of a control being hidden to the next one in the Tab order,
-//   and gives a window activated without a focused control its first one, so keys typed next
-//   landed in a caption the user never chose.
+//   the control a focus step names is hidden or disabled, and when Qt picks a text field or a
+//   button of it on its own: Qt passes the focus of a control being hidden to the next one in
+//   the Tab order, and gives a window activated without a focused control its first one, so
+//   keys typed next landed in a caption the user never chose, and Return or Space pressed a
+//   button after a module switch. Where the quiet control cannot take it, or takes text and a
+//   button was chosen, the window keeps the focus itself.
 #pragma once
 
 class QWidget;
@@ -25,6 +32,22 @@ bool FokussiereSicher(QWidget *ziel);
 
 // Names `steuerelement` the quiet control of its window (see above).
 void SetzeRuhefokus(QWidget *steuerelement);
+
+// `fenster`, shown by the program on its own in the answer running now (a layout shows it
+// beside what the user asked for), leaves the keys where they are, as a window shown at start.
+void ZeigtSichVonSelbst(QWidget *fenster);
+
+// Makes `fenster` the active window with the keys: raised and activated, and activated once
+// more when the window manager gives the keyboard to another window before the user's next key
+// or click (a request made before its own change of the keyboard is refused).
+void GibTasten(QWidget *fenster);
+
+// While the program answers the user's click or key: the window clicked (the window manager
+// may make it the active one only later), or the one the key was typed into; else null.
+QWidget *GibNutzerfenster();
+
+// Whether `fenster` is a main window: one that names a quiet control.
+bool HatRuhefokus(const QWidget *fenster);
 
 // Installs the rules once for the application (later calls do nothing).
 void InstalliereFokusregeln();

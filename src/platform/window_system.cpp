@@ -139,3 +139,22 @@ bool VomNutzerBewegt(const TSystemfenster &fenster, bool tasteGesehen)
                       fenster.innen.width() + fenster.rahmen.left() + fenster.rahmen.right(), fenster.rahmen.top());
     return tasteGesehen || (!titel.isEmpty() && titel.contains(GibZeigerort()));
 }
+
+bool GibTastaturBeimSystem(const QWidget *fenster)
+{
+    xcb_connection_t *c = XVerbindung();
+    if (!c || !fenster || !fenster->isWindow() || !fenster->windowHandle())
+        return false;
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = xcb_window_t(fenster->internalWinId());
+    nachricht.type = XAtom(c, "_NET_ACTIVE_WINDOW");
+    nachricht.data.data32[0] = 2; // on the user's behalf
+    nachricht.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, wurzel, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&nachricht));
+    xcb_flush(c);
+    return true;
+}

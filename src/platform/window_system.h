@@ -35,3 +35,9 @@ bool MaustasteGedrueckt();
 // title bar (a drag faster than the looks). A window manager that carries out a request late
 // leaves the pointer where it was.
 bool VomNutzerBewegt(const TSystemfenster &fenster, bool tasteGesehen);
+
+// Asks the window manager to give the shown top-level window the keyboard on the user's behalf
+// (a window the user's click or key meant to have it: a window manager that guards against
+// programs taking the focus refuses a program's own request made in the same moment as the
+// click). False without an X server.
+bool GibTastaturBeimSystem(const QWidget *fenster);

@@ -384,6 +384,8 @@ TUpdateDlg::TUpdateDlg(QWidget *parent) : QDialog(parent)
     LinkLabel2->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(LinkLabel2, &QLabel::linkActivated, this, [this](const QString &adresse) { LinkLabel1LinkClick(adresse); });
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {288, 110, 75, 25}, QStringLiteral("Schließen"));
+    // The default button: it takes the keys as the dialog opens, and Return closes it.
+    OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
 }
 

@@ -2,6 +2,7 @@
 // to the main window's controls, whose handlers store, mirror and redraw.
 #include "windows/graph_window.h"
 
+#include "platform/focus_rules.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/text_fit.h"
@@ -295,8 +296,11 @@ void TGraphik::TabControl3GraChange(QObject *Sender)
     // dialogs close.
     QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
     if (Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid5 && Form1->ksid5->isChecked() && isMaximized()) {
-        if (formel && !formel->isVisible())
+        if (formel && !formel->isVisible()) {
+            // Shown beside the kind the user chose: the keys stay where they are.
+            ZeigtSichVonSelbst(formel);
             SpeedButton38Click(SpeedButton38);
+        }
     } else {
         if (formel)
             formel->hide();

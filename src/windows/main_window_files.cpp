@@ -2,6 +2,7 @@
 // and template writers, the open command, the dispatcher by extension with its closing steps
 // and the failure path that every reader shares.
 #include "windows/main_window.h"
+#include "platform/focus_rules.h"
 #include "platform/status_bar.h"
 #include "platform/control_lookup.h"
 
@@ -442,9 +443,14 @@ void TForm1::SpeedButton7Click(QObject *Sender)
             if (Graphik)
                 Graphik->resetGraphik = false;
             oeffnen3dmode = false;
+            // The reset gave the graph window's function input the focus (full screen); the
+            // reading rebuilds the module's controls around it, and the input keeps it.
+            const bool eingabeFokus = Graphik && Graphik->focusWidget() == Graphik->Edit3;
             oeffne(pfad);
             if (Graphik)
                 Graphik->GraphikResize(Sender);
+            if (eingabeFokus && Graphik->focusWidget() != Graphik->Edit3 && FokussiereSicher(Graphik->Edit3))
+                Graphik->Edit3->end(false);
         }
     }
     QCoreApplication::processEvents();

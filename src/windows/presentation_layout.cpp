@@ -1,5 +1,6 @@
 #include "windows/presentation_layout.h"
 
+#include "platform/focus_rules.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/text_fit.h"
@@ -806,8 +807,11 @@ void StartePraesentation(bool randlos)
     PlatziereWerkzeugfenster(g);
     // 18 - 20: the formula help of the kind "---" opens at its button in the strip's row.
     g.resetmode3D2 = false;
-    if (AktuellesModul() == mFunktionen && Form1->ksid5 && Form1->ksid5->isChecked() && g.SpeedButton38)
+    // It is part of the layout: the keys stay where they are.
+    if (AktuellesModul() == mFunktionen && Form1->ksid5 && Form1->ksid5->isChecked() && g.SpeedButton38) {
+        ZeigtSichVonSelbst(GibFormular(QStringLiteral("Formel_Dlg")));
         g.SpeedButton38Click(g.SpeedButton38);
+    }
     PlatziereLjapDlg(true);
     g.fertiggewechselt = true;
     MeldeGesetztesLayout();

@@ -212,7 +212,7 @@ protected:
                 boxfehler << Name(box) + QStringLiteral(" did not take the key");
         }
         if (auto *dialog = qobject_cast<QDialog *>(box.data()))
-            dialog->done(QDialog::Rejected);
+            dialog->done(boxAntwort);
         else if (box)
             box->close();
         inBox = false;
@@ -220,6 +220,8 @@ protected:
 
     QTimer waechter;
     bool inBox = false, pruefeBoxen = true;
+    // How the watcher answers a box: as Cancel or Escape do, or as OK does.
+    int boxAntwort = QDialog::Rejected;
     // A modal window the test shows itself, which the watcher leaves open.
     QPointer<QWidget> offen;
     QStringList boxen, boxfehler;

@@ -4,15 +4,92 @@
 // focus, made Qt pass the focus on to the caption, which then read "xq").
 #include "desktop_keys_fixture.h"
 
+#include "export/value_table_window.h"
 #include "platform/status_bar.h"
+#include "shell/symbol_keypad.h"
 #include "windows/interface_scale.h"
 #include "windows/paint_box.h"
 #include "shell/start_state.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTabBar>
+
+#include <algorithm>
 
 namespace {
 
 constexpr std::uint32_t kTasteStrg = 0xffe3;
 constexpr std::uint32_t kTasteO = 0x6f;
+constexpr std::uint32_t kTaste2 = 0x32;
+constexpr std::uint32_t kTaste7 = 0x37;
+constexpr std::uint32_t kTasteLeer = 0x20;
+
+// What keys typed through the X server did: the control each key reached first, the buttons
+// pressed and the menus shown meanwhile.
+class TTastenfolgen : public QObject
+{
+public:
+    TTastenfolgen() { qApp->installEventFilter(this); }
+    ~TTastenfolgen() override { qApp->removeEventFilter(this); }
+
+    void Vergiss()
+    {
+        empfaenger.clear();
+        gedrueckt.clear();
+        menues.clear();
+    }
+
+    std::vector<std::pair<int, QPointer<QWidget>>> empfaenger;
+    QStringList gedrueckt, menues;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (!o->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::KeyPress && e->spontaneous()) {
+            // Only the first receiver of each key (Qt passes it on to the parents).
+            if (e != letzte)
+                empfaenger.push_back({static_cast<QKeyEvent *>(e)->key(), w});
+            letzte = e;
+        } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyRelease) {
+            letzte = nullptr;
+        } else if (e->type() == QEvent::Show && qobject_cast<QMenu *>(w)) {
+            menues << w->objectName();
+        }
+        return false;
+    }
+
+public:
+    void Beobachte(QAbstractButton *k)
+    {
+        if (beobachtet.insert(k).second)
+            QObject::connect(k, &QAbstractButton::pressed, this, [this, k] { gedrueckt << k->objectName(); });
+    }
+
+    // The receiver of the last key `taste` typed; null when none arrived.
+    QWidget *Empfaenger(int taste) const
+    {
+        for (auto i = empfaenger.rbegin(); i != empfaenger.rend(); ++i)
+            if (i->first == taste)
+                return i->second;
+        return nullptr;
+    }
+
+    bool Angekommen(int taste) const
+    {
+        return std::any_of(empfaenger.begin(), empfaenger.end(), [taste](const auto &e) { return e.first == taste; });
+    }
+
+private:
+    const QEvent *letzte = nullptr;
+    std::set<QAbstractButton *> beobachtet;
+};
 
 class Fokuswege : public Tastenwege
 {
@@ -23,6 +100,54 @@ protected:
     {
         ASSERT_TRUE(KlickeKnopf(Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"))));
         ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs));
+    }
+
+    // A click through the X server on the tab `seite` of a tab bar; true once the bar shows it.
+    static bool KlickeReiter(QTabBar *leiste, int seite)
+    {
+        if (!leiste || !leiste->isVisible())
+            return false;
+        const QPoint punkt = leiste->mapToGlobal(leiste->tabRect(seite).center());
+        if (GibFensterBei(punkt) != Xfenster(leiste))
+            return false;
+        return KlickeMaus(punkt) && WarteBis([leiste, seite] { return leiste->currentIndex() == seite; }, kAntwortMs);
+    }
+
+    // Whether the window has the keys, for Qt and for the X server.
+    static bool HatTasten(const QWidget *fenster)
+    {
+        return fenster && fenster->isActiveWindow() && GibTastaturfenster() == Xfenster(fenster);
+    }
+
+    // Types the key `zeichen` (an X keysym) through the X server and waits until it has
+    // arrived as the Qt key `taste`; false when it never arrived.
+    static bool Tippe(TTastenfolgen &folgen, std::uint32_t zeichen, int taste)
+    {
+        return TippeTaste(zeichen) && WarteBis([&] { return folgen.Angekommen(taste); }, kAntwortMs);
+    }
+
+    // What a setting is in every shown window: the state of each button that stays down, the
+    // choice of each list and tab bar.
+    static QStringList Einstellungen()
+    {
+        QStringList zustand;
+        QHash<QString, int> gleichnamige;
+        const auto merke = [&](const QWidget *fenster, const QWidget *w, int wert) {
+            const QString name = fenster->objectName() + QLatin1Char('/') + w->objectName();
+            zustand << name + QLatin1Char('#') + QString::number(gleichnamige[name]++) + QLatin1Char('=') + QString::number(wert);
+        };
+        for (QWidget *w : GezeigteFenster()) {
+            for (const QAbstractButton *k : w->findChildren<QAbstractButton *>())
+                if (k->isCheckable() && k->isVisible())
+                    merke(w, k, k->isChecked());
+            for (const QComboBox *c : w->findChildren<QComboBox *>())
+                if (c->isVisible())
+                    merke(w, c, c->currentIndex());
+            for (const QTabBar *t : w->findChildren<QTabBar *>())
+                if (t->isVisible())
+                    merke(w, t, t->currentIndex());
+        }
+        return zustand;
     }
 
     // The middle of the graph window's status panel that shows object code `code` (root
@@ -143,6 +268,265 @@ TEST_F(Fokuswege, ALetterTypedAfterEachWayChangesNoCaptionAndNoEquation)
         Klicke(mFunktionen);
         ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
     }
+}
+
+// After a module switch by a click on its tab, docked and in full screen, Return and Space
+// typed through the X server press no button, open no menu or box and change no setting: the
+// focus the hidden controls passed on never lands on a button (Return opened the settings
+// menu, or switched the grid off).
+TEST_F(Fokuswege, ReturnAndSpaceAfterAModuleSwitchPressNothing)
+{
+    pruefeBoxen = false;
+    TTastenfolgen folgen;
+    for (const bool vollbild : {false, true}) {
+        if (vollbild)
+            Vollbild();
+        if (HasFatalFailure())
+            return;
+        const auto leiste = [vollbild]() -> QTabBar * { return vollbild ? Graphik->TabSet1 : Form1->TabSet1; };
+        const int anzahl = leiste()->count();
+        ASSERT_GT(anzahl, 1);
+        // Every module, and back to the first.
+        for (int i = 1; i <= anzahl; ++i) {
+            const int modul = i % anzahl;
+            SCOPED_TRACE((vollbild ? "full screen, " : "docked, ") + leiste()->tabText(modul).toStdString());
+            ASSERT_TRUE(KlickeReiter(leiste(), modul));
+            ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() != nullptr; }, kAntwortMs));
+            Laufe();
+            for (QWidget *w : GezeigteFenster())
+                for (QAbstractButton *k : w->findChildren<QAbstractButton *>())
+                    folgen.Beobachte(k);
+            const QStringList vorher = Einstellungen();
+            const int boxenVorher = int(boxen.size());
+            QWidget *fokus = QApplication::focusWidget();
+            folgen.Vergiss();
+            ASSERT_TRUE(Tippe(folgen, kTasteReturn, Qt::Key_Return));
+            ASSERT_TRUE(Tippe(folgen, kTasteLeer, Qt::Key_Space));
+            Laufe();
+            const std::string wo = "focus on " + (fokus ? fokus->objectName().toStdString() : std::string("nothing"))
+                                   + ", Return reached " + Name(folgen.Empfaenger(Qt::Key_Return)).toStdString()
+                                   + ", Space reached " + Name(folgen.Empfaenger(Qt::Key_Space)).toStdString();
+            EXPECT_TRUE(folgen.gedrueckt.isEmpty()) << wo << ": pressed " << folgen.gedrueckt.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(folgen.menues.isEmpty()) << wo << ": opened " << folgen.menues.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(int(boxen.size()), boxenVorher) << wo << ": asked " << boxen.back().toStdString();
+            EXPECT_EQ(Geaendert(vorher, Einstellungen()), "") << wo;
+            if (QWidget *menue = QApplication::activePopupWidget())
+                menue->close();
+        }
+    }
+}
+
+// Full screen on the formula kind keeps the keys in the graph window, and each button of the
+// symbol keypad (found from the keypad) writes into the graph window's equation and gives that
+// window the keys: "2" typed next stands behind the symbol, and Return
+// is the equation's own (it takes it; the keypad stays open).
+TEST_F(Fokuswege, AKeypadButtonLeavesTheKeysInTheEquation)
+{
+    pruefeBoxen = false;
+    ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 4)); // "Formel"
+    Vollbild();
+    if (HasFatalFailure())
+        return;
+    // The family dialog the layout shows beside the formula kind leaves the keys in the graph
+    // window (an F11 typed at once did nothing).
+    QWidget *familie = GibFormular(QStringLiteral("Formel_Dlg"));
+    ASSERT_TRUE(familie && WarteBis([familie] { return Gezeigt(familie); }, kAntwortMs));
+    EXPECT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs))
+        << "the keys went to " << Name(QApplication::activeWindow()).toStdString();
+    TTastenfolgen folgen;
+    QLineEdit *gleichung = Graphik->Edit3;
+    const auto oeffne = [] {
+        if (!Sonderz_Dlg->isVisible()) {
+            ASSERT_TRUE(KlickeKnopf(Graphik->SpeedButton40));
+        }
+        ASSERT_TRUE(WarteBis([] { return Gezeigt(Sonderz_Dlg); }, kAntwortMs));
+    };
+    oeffne();
+    if (HasFatalFailure())
+        return;
+    std::vector<QPointer<QAbstractButton>> knoepfe;
+    for (QAbstractButton *k : Sonderz_Dlg->findChildren<QAbstractButton *>())
+        if (k->isVisible() && k->isEnabled())
+            knoepfe.push_back(k);
+    ASSERT_GT(knoepfe.size(), 4u);
+    int geschrieben = 0;
+    for (const QPointer<QAbstractButton> &k : knoepfe) {
+        oeffne();
+        if (HasFatalFailure() || !k)
+            return;
+        SCOPED_TRACE(k->objectName().toStdString() + " \"" + k->text().toStdString() + '"');
+        gleichung->setText(QStringLiteral("f(x) = x"));
+        gleichung->end(false);
+        Laufe();
+        const QString vorher = gleichung->text();
+        ASSERT_TRUE(KlickeKnopf(k));
+        Laufe();
+        // The keypad's own close button writes nothing.
+        if (!Sonderz_Dlg->isVisible() || gleichung->text() == vorher)
+            continue;
+        ++geschrieben;
+        EXPECT_TRUE(WarteBis([gleichung] { return HatTasten(gleichung->window()); }, kAntwortMs))
+            << "the keys stay in " << Name(QApplication::activeWindow()).toStdString();
+        QString erwartet = gleichung->text();
+        erwartet.insert(gleichung->cursorPosition(), QLatin1Char('2'));
+        folgen.Vergiss();
+        ASSERT_TRUE(Tippe(folgen, kTaste2, Qt::Key_2));
+        Laufe();
+        EXPECT_EQ(gleichung->text().toStdString(), erwartet.toStdString());
+        ASSERT_TRUE(Tippe(folgen, kTasteReturn, Qt::Key_Return));
+        Laufe();
+        EXPECT_EQ(folgen.Empfaenger(Qt::Key_Return), gleichung) << "Return reached " << Name(folgen.Empfaenger(Qt::Key_Return)).toStdString();
+        EXPECT_TRUE(Sonderz_Dlg->isVisible()) << "Return closed the keypad";
+        if (k->text() == QLatin1String("+"))
+            EXPECT_TRUE(AktuelleFunktion && AktuelleFunktion->GibGleichung().contains(QLatin1String("x+2")))
+                << "the equation was not taken: " << (AktuelleFunktion ? AktuelleFunktion->GibGleichung().toStdString() : "");
+    }
+    EXPECT_GT(geschrieben, 4);
+}
+
+// The dialogs the value table's buttons open (found by pressing each), closed by OK, Cancel,
+// Escape and the window manager's close button: the value table has the keys again, and a
+// letter typed changes no caption and no equation (the main window took them, and the letter
+// went into the equation). Each opening selects the count it focuses, so the first key typed
+// replaces it, the second opening too (it kept the focus on the button it was closed with).
+TEST_F(Fokuswege, AClosedDialogGivesTheKeysBackToTheWindowItWasOpenedFrom)
+{
+    pruefeBoxen = false;
+    ASSERT_TRUE(KlickeKnopf(Form1->SpeedButton4)); // "Tabelle"
+    ASSERT_TRUE(WarteBis([] { return Form2 && HatTasten(Form2); }, kAntwortMs)) << "the value table is not active";
+    TTastenfolgen folgen;
+    // The value table's own field takes the first key whole.
+    if (auto *feld = qobject_cast<QLineEdit *>(Form2->focusWidget())) {
+        const QString alt = feld->text();
+        ASSERT_TRUE(Tippe(folgen, kTaste7, Qt::Key_7));
+        Laufe();
+        EXPECT_EQ(feld->text().toStdString(), "7") << "the value table's " << feld->objectName().toStdString() << " held \""
+                                                   << alt.toStdString() << '"';
+        feld->setText(alt);
+    }
+    // The dialogs, found from the value table's buttons.
+    std::vector<std::pair<QPointer<QAbstractButton>, QPointer<QDialog>>> dialoge;
+    for (QAbstractButton *k : Form2->findChildren<QAbstractButton *>()) {
+        if (!k->isVisible() || !k->isEnabled() || k->isCheckable())
+            continue;
+        SCOPED_TRACE(k->objectName().toStdString() + " \"" + k->text().toStdString() + '"');
+        const std::set<QWidget *> vorher = GezeigteFenster();
+        if (!KlickeKnopf(k))
+            continue;
+        Laufe();
+        for (QWidget *w : GezeigteFenster())
+            if (auto *d = qobject_cast<QDialog *>(w); d && !vorher.count(w) && !d->isModal())
+                dialoge.push_back({k, d});
+        for (QWidget *w : GezeigteFenster())
+            if (!vorher.count(w))
+                w->hide();
+        Laufe();
+        ASSERT_TRUE(Form2->isVisible());
+        ASSERT_TRUE(WarteBis([] { return HatTasten(Form2); }, kAntwortMs / 4) || KlickeTitel(Form2))
+            << "active: " << Name(QApplication::activeWindow()).toStdString() << ", X keyboard on "
+            << Fenstername(GibTastaturfenster()).toStdString() << ", at the title: " << Fenstername(GibFensterBei(Form2->frameGeometry().center())).toStdString();
+    }
+    ASSERT_FALSE(dialoge.empty());
+    enum TWeg { OK, Abbrechen, Escape, Schliessknopf };
+    const char *wegname[] = {"OK", "Cancel", "Escape", "close button"};
+    for (const auto &[knopf, dialog] : dialoge) {
+        for (const TWeg weg : {OK, Abbrechen, Escape, Schliessknopf}) {
+            ASSERT_TRUE(knopf && dialog);
+            SCOPED_TRACE(dialog->objectName().toStdString() + ", " + wegname[weg]);
+            if (!HatTasten(Form2))
+                ASSERT_TRUE(KlickeTitel(Form2));
+            ASSERT_TRUE(KlickeKnopf(knopf));
+            ASSERT_TRUE(WarteBis([&] { return HatTasten(dialog); }, kAntwortMs));
+            // The focused field is selected whole: the first key replaces it.
+            QWidget *feld = dialog->focusWidget();
+            auto *zeile = qobject_cast<QLineEdit *>(feld);
+            if (auto *zahl = qobject_cast<QAbstractSpinBox *>(feld))
+                zeile = zahl->findChild<QLineEdit *>();
+            if (zeile) {
+                folgen.Vergiss();
+                ASSERT_TRUE(Tippe(folgen, kTaste7, Qt::Key_7));
+                Laufe();
+                EXPECT_EQ(zeile->text().toStdString(), "7") << feld->objectName().toStdString();
+            } else if (!dialog->findChildren<QLineEdit *>().isEmpty()) {
+                ADD_FAILURE() << "the focus is on " << (feld ? feld->objectName().toStdString() : "nothing");
+            }
+            QAbstractButton *schliesst = nullptr;
+            for (QAbstractButton *k : dialog->findChildren<QAbstractButton *>())
+                if ((weg == OK && k->text() == QLatin1String("OK")) || (weg == Abbrechen && k->text() == QLatin1String("Abbrechen")))
+                    schliesst = k;
+            // A dialog without such a button is closed the other ways only.
+            if ((weg == OK || weg == Abbrechen) && !schliesst) {
+                dialog->hide();
+                continue;
+            }
+            switch (weg) {
+            case OK:
+            case Abbrechen:
+                ASSERT_TRUE(KlickeKnopf(schliesst));
+                break;
+            case Escape:
+                ASSERT_TRUE(TippeTaste(kTasteEscape));
+                break;
+            case Schliessknopf:
+                ASSERT_TRUE(SchliesseBeimVerwalter(Xfenster(dialog)));
+                break;
+            }
+            ASSERT_TRUE(WarteBis([&] { return !dialog->isVisible(); }, kAntwortMs)) << "the dialog stays open";
+            EXPECT_TRUE(WarteBis([] { return HatTasten(Form2); }, kAntwortMs))
+                << "the keys went to " << Name(QApplication::activeWindow()).toStdString();
+            auto *rechner = qobject_cast<QLineEdit *>(Form2->focusWidget());
+            const QString alt = rechner ? rechner->text() : QString();
+            const QStringList texte = Beschriftungen();
+            EXPECT_EQ(TippeQ(), Form2);
+            EXPECT_EQ(Geaendert(texte, Beschriftungen()), "");
+            if (rechner)
+                rechner->setText(alt);
+        }
+    }
+}
+
+// The third-parameter window belongs to the Lyapunov editor: a colour chooser and a question
+// asked from the main window and answered either way leave it above the editor
+// (it lay under it until "c" was pressed again).
+TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
+{
+    pruefeBoxen = false;
+    Klicke(mFraktale);
+    QWidget *editor = GibFormular(QStringLiteral("Form38")), *drittes = GibFormular(QStringLiteral("LjapDlg"));
+    ASSERT_TRUE(editor && drittes);
+    // A sequence with "c", so that the editor's "c" opens the window; the editor beside the
+    // main window's title bar.
+    if (auto *folge = Form1->findChild<QLineEdit *>(QStringLiteral("EditZustaende")))
+        folge->setText(QStringLiteral("abca"));
+    editor->move(620, 180);
+    editor->show();
+    ASSERT_TRUE(WarteBis([editor] { return Gezeigt(editor); }, kAntwortMs));
+    if (auto *c = editor->findChild<QAbstractButton *>(QStringLiteral("SpeedButton232")))
+        c->click();
+    ASSERT_TRUE(WarteBis([drittes] { return Gezeigt(drittes); }, kAntwortMs));
+    const auto ueber = [editor, drittes] {
+        const std::vector<std::uint32_t> stapel = GibFensterstapel();
+        const auto e = std::find(stapel.begin(), stapel.end(), Xfenster(editor));
+        const auto d = std::find(stapel.begin(), stapel.end(), Xfenster(drittes));
+        return e != stapel.end() && d != stapel.end() && d > e;
+    };
+    ASSERT_TRUE(WarteBis(ueber, kAntwortMs)) << "opened under the editor";
+    const std::pair<const char *, std::function<void()>> boxen[] = {
+        {"colour chooser", [] { QColorDialog::getColor(Qt::red, Form1); }},
+        {"question", [] { QMessageBox::question(Form1, QStringLiteral("Frage"), QStringLiteral("Weiter?")); }},
+    };
+    for (const auto &[name, frage] : boxen)
+        for (const int antwort : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
+            SCOPED_TRACE(std::string(name) + (antwort == QDialog::Accepted ? ", OK" : ", Cancel"));
+            // Asked with the main window active where the window manager lets it be.
+            KlickeTitel(Form1);
+            boxAntwort = antwort;
+            frage();
+            boxAntwort = QDialog::Rejected;
+            EXPECT_TRUE(WarteBis(ueber, kAntwortMs)) << "the editor lies over it";
+        }
+    drittes->hide();
+    editor->hide();
 }
 
 } // namespace

@@ -319,8 +319,8 @@ QStringList Grafikedits()
 }
 
 // Each way to an object dialog of plane geometry, clicked through the X server: the dialog
-// becomes the active window, so a key typed next lands in its named edit and no edit of the
-// graph window changes (a dialog shown but not active left the keys to the graph window, whose
+// becomes the active window, so a key typed next lands in its named edit (replacing its text)
+// and no edit of the graph window changes (a dialog shown but not active left the keys to the graph window, whose
 // x axis then read "xq").
 TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
 {
@@ -364,7 +364,8 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
             << ", keyboard with " << Fenstername(GibTastaturfenster()).toStdString();
         const QString vorher = edit->text();
         ASSERT_TRUE(TippeTaste(kQ));
-        EXPECT_TRUE(WarteBis([&] { return edit->text() == vorher + QLatin1Char('q'); }, kAntwortMs))
+        // The field the dialog focused as it opened is selected whole: the key replaces it.
+        EXPECT_TRUE(WarteBis([&] { return edit->text() == QLatin1String("q"); }, kAntwortMs))
             << "the edit reads \"" << edit->text().toStdString() << "\"";
         EXPECT_EQ(Grafikedits(), grafik);
         edit->setText(vorher);

@@ -49,6 +49,10 @@ bool TippeKuerzel(std::uint32_t umschalter, std::uint32_t zeichen);
 // X server, as a mouse does. False when the server refuses it.
 bool KlickeMaus(const QPoint &punkt);
 
+// Asks the window manager to close the top-level X window `fenster`, as its close button in
+// the title bar does. False when the server refuses the request.
+bool SchliesseBeimVerwalter(std::uint32_t fenster);
+
 // Drags with the left button through the X server, as a hand on the mouse does: the pointer
 // goes to `von`, the button goes down, the pointer moves to `nach` in steps (a window manager
 // starts a move only after the pointer has gone some pixels) and the button comes up there.

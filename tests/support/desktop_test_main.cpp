@@ -272,6 +272,27 @@ bool KlickeMaus(const QPoint &punkt)
            && Eingabe(c, XCB_BUTTON_RELEASE, 1);
 }
 
+bool SchliesseBeimVerwalter(std::uint32_t fenster)
+{
+    xcb_connection_t *c = Verbindung();
+    if (!c || !fenster)
+        return false;
+    // _NET_CLOSE_WINDOW: the window manager closes the window as its close button does.
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = fenster;
+    nachricht.type = Atom(c, "_NET_CLOSE_WINDOW");
+    nachricht.data.data32[0] = XCB_CURRENT_TIME;
+    nachricht.data.data32[1] = 2; // from a pager or a user's tool, as the close button is
+    const auto fehler = std::unique_ptr<xcb_generic_error_t, decltype(&std::free)>(
+        xcb_request_check(c, xcb_send_event_checked(c, 0, Wurzel(c),
+                                                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                                                    reinterpret_cast<const char *>(&nachricht))),
+        &std::free);
+    return !fehler;
+}
+
 bool ZieheMaus(const QPoint &von, const QPoint &nach, const std::function<void(const QPoint &)> &nachSchritt)
 {
     xcb_connection_t *c = Verbindung();
