@@ -3,6 +3,7 @@
 #include "platform/text_start_rule.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,11 +16,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
 #include <QVariant>
 
@@ -65,16 +68,36 @@ bool Feldtext(const QLineEdit *edit, QString &text, int &rand)
     return true;
 }
 
+// A group's title stands where the style puts its label, after the check box of a checkable
+// group; it is cut only at the group's right edge, and the spaces that end it show nothing.
+bool Gruppentitel(const QGroupBox *gruppe, QString &text, int &rand)
+{
+    text = gruppe->title();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    QStyleOptionGroupBox option;
+    option.initFrom(gruppe);
+    option.text = gruppe->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = gruppe->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (gruppe->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (gruppe->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    const QRect titel = gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe);
+    rand = std::max(titel.left(), 0) + 1;
+    return true;
+}
+
 // The caption and the room around it, for the kinds of control that show one line of text.
 bool Beschriftung(const QWidget *w, QString &text, int &rand)
 {
     if (const auto *edit = qobject_cast<const QLineEdit *>(w))
         return Feldtext(edit, text, rand);
-    if (const auto *gruppe = qobject_cast<const QGroupBox *>(w)) {
-        text = gruppe->title();
-        rand = 16;
-        return true;
-    }
+    if (const auto *gruppe = qobject_cast<const QGroupBox *>(w))
+        return Gruppentitel(gruppe, text, rand);
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->wordWrap() || label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
@@ -130,9 +153,24 @@ int Textbreite(const QFont &f, const QWidget *geraet, const QString &text)
     return breite;
 }
 
-bool Passt(const QWidget *w, const QString &text, int rand)
+// The width of a caption of one or more lines: its widest line, as a control draws each line
+// of it on its own.
+int Zeilenbreite(const QFont &f, const QWidget *geraet, const QString &text)
 {
-    return Textbreite(w->font(), w, text) + rand <= w->width();
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return Textbreite(f, geraet, text);
+    // A caption's lines may be parted by a line feed, a carriage return or both.
+    int breite = 0;
+    for (const QString &zeile : text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+        breite = std::max(breite, Textbreite(f, geraet, zeile));
+    return breite;
+}
+
+// A size in points as a fitting keeps it: the product of a size and a factor lands on the size
+// it stands for, so that a font computed twice is the same font.
+double Glatt(double punkte)
+{
+    return std::round(punkte * 1000) / 1000;
 }
 
 void PasseAn(QWidget *w)
@@ -155,41 +193,43 @@ void PasseAn(QWidget *w)
     int rand = 0;
     if (!Beschriftung(w, text, rand) || w->width() <= 0)
         return;
-    // Start from the control's own size, so that a shorter caption gets it back.
-    const QVariant faktor = w->property(kEigenerFaktor);
-    if (faktor.isValid()) {
-        QFont f = w->font();
-        f.setPointSizeF(f.pointSizeF() * faktor.toDouble());
-        w->setFont(f);
-        w->setProperty(kEigenerFaktor, QVariant());
-    }
-    if (text.trimmed().isEmpty() || Passt(w, text, rand))
-        return;
-    QFont f = w->font();
+    // The font is chosen from the control's own one, so that a shorter caption gets it back, and
+    // set only when it differs from the one the control has: every font set asks the control's
+    // parent for another layout, whose placing fits the caption again.
+    QFont f = GibEigeneSchrift(w);
     const double groesse = f.pointSizeF();
-    if (groesse <= 0)
-        return;  // a pixel-sized font is a deliberate choice
-    double neu = groesse;
-    while (neu - 0.5 >= kKleinsteSchrift) {
-        neu -= 0.5;
-        f.setPointSizeF(neu);
-        if (Textbreite(f, nullptr, text) + rand <= w->width())
-            break;
+    // (A pixel-sized font is a deliberate choice.)
+    if (groesse > 0 && !text.trimmed().isEmpty() && Zeilenbreite(f, w, text) + rand > w->width()) {
+        double neu = groesse;
+        while (neu - 0.5 >= kKleinsteSchrift) {
+            neu -= 0.5;
+            f.setPointSizeF(neu);
+            if (Zeilenbreite(f, w, text) + rand <= w->width())
+                break;
+        }
     }
-    if (neu == groesse)
-        return;
-    w->setProperty(kEigenerFaktor, groesse / neu);
-    w->setFont(f);
+    const double faktor = f.pointSizeF() > 0 && f.pointSizeF() != groesse ? groesse / f.pointSizeF() : 0;
+    if (faktor > 0)
+        w->setProperty(kEigenerFaktor, faktor);
+    else if (w->property(kEigenerFaktor).isValid())
+        w->setProperty(kEigenerFaktor, QVariant());
+    if (!(f == w->font()))
+        w->setFont(f);
 }
 
 } // namespace
+
+int GibZeilenbreite(const QFont &f, const QWidget *geraet, const QString &text)
+{
+    return Zeilenbreite(f, geraet, text);
+}
 
 QFont GibEigeneSchrift(const QWidget *w)
 {
     QFont f = w->font();
     const QVariant faktor = w->property(kEigenerFaktor);
     if (faktor.isValid() && f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * faktor.toDouble());
+        f.setPointSizeF(Glatt(f.pointSizeF() * faktor.toDouble()));
     return f;
 }
 
@@ -219,7 +259,7 @@ int GibBeschriftungsbreite(const QWidget *w)
     int rand = 0;
     if (!w || !Beschriftung(w, text, rand))
         return 0;
-    return w->fontMetrics().horizontalAdvance(text) + rand;
+    return Zeilenbreite(w->font(), w, text) + rand;
 }
 
 void VerbreitereFuerBeschriftung(QWidget *w, int rechts)
@@ -235,7 +275,7 @@ int GibEigeneBeschriftungsbreite(const QWidget *w)
     int rand = 0;
     if (!w || !Beschriftung(w, text, rand))
         return 0;
-    return QFontMetrics(GibEigeneSchrift(w), w).horizontalAdvance(text) + rand;
+    return Zeilenbreite(GibEigeneSchrift(w), w, text) + rand;
 }
 
 void PasseListeAn(QComboBox *liste)

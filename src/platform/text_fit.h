@@ -39,6 +39,10 @@ using TBreitenLauf = TLaufbereich<TBreitenspeicher>;
 // the edit's own margin of 2 pixels on either side and the caret's pixel.
 int GibTextfeldbreite(const QLineEdit *edit);
 
+// The width of a caption in `f` on the density of `geraet`: its widest line, for a caption of
+// several lines (parted by line feeds, carriage returns or both).
+int GibZeilenbreite(const QFont &f, const QWidget *geraet, const QString &text);
+
 // The room a control's caption takes beside its frame, indicator or margins, in pixels; 0 for
 // a control without a caption or one this routine leaves alone (layouts, rich text, pictures).
 int GibBeschriftungsbreite(const QWidget *w);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,72 @@ TEST(Schriftanpassung, OneRunOverSeveralWindowsKeepsTheWidthsOfEachFontApart)
     EXPECT_LT(f->font().pointSizeF(), 11);
     EXPECT_TRUE(f->font().bold());
     EXPECT_EQ(f->font().pointSizeF(), a->font().pointSizeF());
+}
+
+
+// A caption of several lines (parted by a line feed, a carriage return or both, as the labelling
+// writes them) is measured line by line: it keeps its own font where its widest line fits, and
+// shrinks until that line fits where it does not. A fitting sets the font only when it changes,
+// since every font set asks the parent for a layout that may fit the caption again.
+TEST(Schriftanpassung, ACaptionOfSeveralLinesIsMeasuredByItsWidestLine)
+{
+    const QString breiteste = QStringLiteral("Linestrings");
+    for (const QString &text : {QStringLiteral("Polygons\nLinestrings"), QStringLiteral("Polygons\n\rLinestrings"),
+                                QStringLiteral("Polygons\r\nLinestrings")}) {
+        SCOPED_TRACE(text.toStdString());
+        QWidget fenster;
+        fenster.setFont(Schrift(9));
+        auto *knopf = new QPushButton(text, &fenster);
+        const int zeile = QFontMetrics(Schrift(9), knopf).horizontalAdvance(breiteste);
+        EXPECT_EQ(GibZeilenbreite(Schrift(9), knopf, text), zeile);
+        knopf->resize(GibBeschriftungsbreite(knopf), 40);
+        int schriftwechsel = 0;
+        struct TZaehler : QObject
+        {
+            int &n;
+            explicit TZaehler(int &z) : n(z) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                n += e->type() == QEvent::FontChange;
+                return false;
+            }
+        } zaehler(schriftwechsel);
+        knopf->installEventFilter(&zaehler);
+        PasseSchriftenAn(&fenster);
+        PasseSchriftenAn(&fenster);
+        EXPECT_EQ(knopf->font().pointSizeF(), 9);
+        EXPECT_EQ(schriftwechsel, 0);
+        // One pixel less: the widest line shrinks, once.
+        knopf->resize(knopf->width() - 1, 40);
+        PasseSchriftenAn(&fenster);
+        PasseSchriftenAn(&fenster);
+        EXPECT_LT(knopf->font().pointSizeF(), 9);
+        EXPECT_LE(GibBeschriftungsbreite(knopf), knopf->width());
+        EXPECT_EQ(schriftwechsel, 1);
+        knopf->removeEventFilter(&zaehler);
+    }
+}
+
+// A group's title stands where the style puts its label and is cut only at the group's right
+// edge; the spaces that end it show nothing. A title that fits so keeps the group's font, as its
+// neighbour with a shorter title does.
+TEST(Schriftanpassung, AGroupTitleFitsFromWhereTheStylePutsIt)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(9));
+    auto *gruppe = new QGroupBox(QStringLiteral(" Import Daten "), &fenster);
+    QStyleOptionGroupBox option;
+    option.initFrom(gruppe);
+    option.text = gruppe->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const int links = gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe).left();
+    const int text = QFontMetrics(Schrift(9), gruppe).horizontalAdvance(QStringLiteral(" Import Daten"));
+    gruppe->resize(links + text + 1, 50);
+    PasseSchriftenAn(&fenster);
+    EXPECT_EQ(gruppe->font().pointSizeF(), 9);
+    gruppe->resize(gruppe->width() - 2, 50);
+    PasseSchriftenAn(&fenster);
+    EXPECT_LT(gruppe->font().pointSizeF(), 9);
 }
 
 } // namespace
