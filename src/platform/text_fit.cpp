@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -173,6 +174,41 @@ double Glatt(double punkte)
     return std::round(punkte * 1000) / 1000;
 }
 
+// The font a fitting gives `w` for its caption `text` (`rand` the room beside it): chosen from
+// the control's own one, so that a shorter caption gets it back; where the caption does not fit,
+// the largest smaller one it fits in, down to the floor.
+QFont PassendeSchrift(const QWidget *w, const QString &text, int rand)
+{
+    QFont f = GibEigeneSchrift(w);
+    const double groesse = f.pointSizeF();
+    // (A pixel-sized font is a deliberate choice.)
+    if (groesse > 0 && !text.trimmed().isEmpty() && Zeilenbreite(f, w, text) + rand > w->width()) {
+        double neu = groesse;
+        while (neu - 0.5 >= kKleinsteSchrift) {
+            neu -= 0.5;
+            f.setPointSizeF(neu);
+            if (Zeilenbreite(f, w, text) + rand <= w->width())
+                break;
+        }
+    }
+    return f;
+}
+
+// Gives `w` the font `f`, noting how much larger its own one is. The font is set only when it
+// differs from the one the control has: every font set asks the parent for another layout, whose
+// placing fits the caption again.
+void SetzeSchrift(QWidget *w, const QFont &f)
+{
+    const double groesse = GibEigeneSchrift(w).pointSizeF();
+    const double faktor = f.pointSizeF() > 0 && f.pointSizeF() != groesse ? groesse / f.pointSizeF() : 0;
+    if (faktor > 0)
+        w->setProperty(kEigenerFaktor, faktor);
+    else if (w->property(kEigenerFaktor).isValid())
+        w->setProperty(kEigenerFaktor, QVariant());
+    if (!(f == w->font()))
+        w->setFont(f);
+}
+
 void PasseAn(QWidget *w)
 {
     // Controls in a layout are sized by it.
@@ -193,31 +229,143 @@ void PasseAn(QWidget *w)
     int rand = 0;
     if (!Beschriftung(w, text, rand) || w->width() <= 0)
         return;
-    // The font is chosen from the control's own one, so that a shorter caption gets it back, and
-    // set only when it differs from the one the control has: every font set asks the control's
-    // parent for another layout, whose placing fits the caption again.
-    QFont f = GibEigeneSchrift(w);
-    const double groesse = f.pointSizeF();
-    // (A pixel-sized font is a deliberate choice.)
-    if (groesse > 0 && !text.trimmed().isEmpty() && Zeilenbreite(f, w, text) + rand > w->width()) {
-        double neu = groesse;
-        while (neu - 0.5 >= kKleinsteSchrift) {
-            neu -= 0.5;
-            f.setPointSizeF(neu);
-            if (Zeilenbreite(f, w, text) + rand <= w->width())
-                break;
-        }
-    }
-    const double faktor = f.pointSizeF() > 0 && f.pointSizeF() != groesse ? groesse / f.pointSizeF() : 0;
-    if (faktor > 0)
-        w->setProperty(kEigenerFaktor, faktor);
-    else if (w->property(kEigenerFaktor).isValid())
-        w->setProperty(kEigenerFaktor, QVariant());
-    if (!(f == w->font()))
-        w->setFont(f);
+    SetzeSchrift(w, PassendeSchrift(w, text, rand));
 }
 
+// The controls of one text take the smallest font one of them needs.
+void GleicheSchriften(const std::vector<QWidget *> &zeilen)
+{
+    double kleinste = 0;
+    for (const QWidget *w : zeilen)
+        if (w->font().pointSizeF() > 0 && (kleinste == 0 || w->font().pointSizeF() < kleinste))
+            kleinste = w->font().pointSizeF();
+    for (QWidget *w : zeilen) {
+        QFont f = w->font();
+        const double groesse = f.pointSizeF();
+        if (groesse <= kleinste)
+            continue;
+        const double eigener = w->property(kEigenerFaktor).isValid() ? w->property(kEigenerFaktor).toDouble() : 1.0;
+        f.setPointSizeF(kleinste);
+        w->setProperty(kEigenerFaktor, eigener * groesse / kleinste);
+        w->setFont(f);
+    }
+}
+
+// A row of captioned controls that shares its room by what their captions need (TeileZeile).
+class TBeschriftungszeile : public QObject
+{
+public:
+    TBeschriftungszeile(QWidget *eltern, const std::vector<QWidget *> &zeile) : QObject(eltern), eltern_(eltern)
+    {
+        links_ = zeile.front()->x();
+        rechts_ = zeile.back()->x() + zeile.back()->width();
+        abstand_ = zeile.size() > 1 ? zeile[1]->x() - zeile[0]->x() - zeile[0]->width() : 0;
+        schrift_ = GibEigeneSchrift(zeile.front()).pointSizeF();
+        for (QWidget *w : zeile) {
+            zeile_ << w;
+            w->installEventFilter(this);
+        }
+        eltern->installEventFilter(this);
+        Ordne();
+    }
+
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::FontChange: // another scale
+            if (objekt != eltern_)
+                Ordne();
+            break;
+        case QEvent::LayoutRequest: // a caption changed (another language)
+        case QEvent::Show:          // captions changed while the parent was hidden ask nothing
+        case QEvent::Resize:
+            if (objekt == eltern_)
+                Ordne();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Ordne()
+    {
+        if (ordnet_)
+            return;
+        ordnet_ = true;
+        std::vector<QWidget *> gezeigt;
+        for (const QPointer<QWidget> &w : std::as_const(zeile_))
+            if (w && !w->isHidden())
+                gezeigt.push_back(w);
+        // The row's lengths follow the interface scale, as its own fonts do.
+        const double mass = schrift_ > 0 && zeile_.front() ? GibEigeneSchrift(zeile_.front()).pointSizeF() / schrift_ : 1.0;
+        const auto skaliert = [mass](int laenge) { return int(std::lround(laenge * mass)); };
+        const int abstand = skaliert(abstand_), links = skaliert(links_);
+        const int platz = skaliert(rechts_) - links - abstand * (int(gezeigt.size()) - 1);
+        // The room each caption needs in a font of `punkte` points (its own font: 0).
+        const auto beduerfnisse = [&](double punkte, int &summe) {
+            std::vector<int> bedarf;
+            summe = 0;
+            for (QWidget *w : gezeigt) {
+                QString text;
+                int rand = 0;
+                QFont f = GibEigeneSchrift(w);
+                if (punkte > 0 && f.pointSizeF() > 0)
+                    f.setPointSizeF(punkte);
+                const int noetig = Beschriftung(w, text, rand) ? Zeilenbreite(f, w, text) + rand + 2 : 1;
+                bedarf.push_back(std::max(noetig, 1));
+                summe += bedarf.back();
+            }
+            return bedarf;
+        };
+        // The own fonts where the captions fit so; else the largest one smaller font they fit in
+        // side by side, down to the floor.
+        int summe = 0;
+        std::vector<int> bedarf = beduerfnisse(0, summe);
+        double punkte = 0;
+        const double eigen = gezeigt.empty() ? 0 : GibEigeneSchrift(gezeigt.front()).pointSizeF();
+        if (summe > platz && eigen > 0)
+            for (punkte = eigen; punkte - 0.5 >= kKleinsteSchrift;) {
+                punkte -= 0.5;
+                bedarf = beduerfnisse(punkte, summe);
+                if (summe <= platz)
+                    break;
+            }
+        // Each control by its share of the room: what it needs and as much of the rest.
+        int x = links, vergeben = 0;
+        for (size_t i = 0; i < gezeigt.size(); ++i) {
+            vergeben += bedarf[i];
+            const int ende = links + abstand * int(i) + int(std::lround(double(platz) * vergeben / std::max(summe, 1)));
+            gezeigt[i]->setGeometry(x, gezeigt[i]->y(), std::max(ende - x, 1), gezeigt[i]->height());
+            x = ende + abstand;
+        }
+        for (QWidget *w : gezeigt) {
+            QFont f = GibEigeneSchrift(w);
+            if (punkte > 0 && f.pointSizeF() > punkte)
+                f.setPointSizeF(punkte);
+            SetzeSchrift(w, f);
+        }
+        ordnet_ = false;
+    }
+
+    QWidget *eltern_;
+    QList<QPointer<QWidget>> zeile_;
+    int links_ = 0, rechts_ = 0, abstand_ = 0; // as placed at first
+    double schrift_ = 0;                       // the own font's size then
+    bool ordnet_ = false;
+};
+
 } // namespace
+
+void TeileZeile(const std::vector<QWidget *> &zeile)
+{
+    if (zeile.empty() || !zeile.front()->parentWidget())
+        return;
+    new TBeschriftungszeile(zeile.front()->parentWidget(), zeile);
+}
 
 int GibZeilenbreite(const QFont &f, const QWidget *geraet, const QString &text)
 {
@@ -309,20 +457,6 @@ void PasseSchriftenAn(QWidget *wurzel)
     for (QWidget *w : wurzel->findChildren<QWidget *>())
         if (QObject *erste = w->property(kTextzeilen).value<QObject *>())
             texte[erste].push_back(w);
-    for (const std::vector<QWidget *> &zeilen : std::as_const(texte)) {
-        double kleinste = 0;
-        for (const QWidget *w : zeilen)
-            if (w->font().pointSizeF() > 0 && (kleinste == 0 || w->font().pointSizeF() < kleinste))
-                kleinste = w->font().pointSizeF();
-        for (QWidget *w : zeilen) {
-            QFont f = w->font();
-            const double groesse = f.pointSizeF();
-            if (groesse <= kleinste)
-                continue;
-            const double eigener = w->property(kEigenerFaktor).isValid() ? w->property(kEigenerFaktor).toDouble() : 1.0;
-            f.setPointSizeF(kleinste);
-            w->setProperty(kEigenerFaktor, eigener * groesse / kleinste);
-            w->setFont(f);
-        }
-    }
+    for (const std::vector<QWidget *> &zeilen : std::as_const(texte))
+        GleicheSchriften(zeilen);
 }

@@ -2,24 +2,17 @@
 // docked and in "Vollbild", shown and settled, then five seconds in its event loop with nothing
 // to do, measured on the process's own processor clock. One program start walks all rows (the
 // table is long in wall time and cheap in processor time).
-#include "program_start_fixture.h"
-#include "support/desktop.h"
-
-#include "windows/presentation_layout.h"
+#include "switch_walk_desktop_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMap>
-#include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 #include <ctime>
 
 namespace {
 
-constexpr int kAntwortMs = 15000;
 // The quiet the program must keep, and the processor time it may take meanwhile (2 % of a core).
 constexpr int kRuheMs = 5000;
 constexpr double kHoechstanteil = 0.02;
@@ -31,15 +24,6 @@ double Prozessorsekunden()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// The program's own event loop for `ms` milliseconds: it sleeps while nothing happens (a wait that
-// polls would itself keep the processor busy).
-void Ruhe(int ms)
-{
-    QEventLoop schleife;
-    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
-    schleife.exec();
 }
 
 // Counts what the program lays out and paints, by the name of the widget it happens to, for the
@@ -114,37 +98,15 @@ private:
     QMap<QString, int> je;
 };
 
-class Ruhetabelle : public Programmstarttest
+class Ruhetabelle : public Schalterweg
 {
 protected:
-    const QRect kSchirm{0, 0, 1600, 1000};
-
-    void SetUp() override
+    // Lets the program finish what a switch started (its layout shown by the window system): the
+    // program goes 0.6 s without laying out, changing a font, a size or a place, or a timer's tick
+    // (a caret may blink meanwhile; the end of "Vollbild" watches the docked frame for a while).
+    // Bounded: a program that never settles is what the row then measures.
+    static void Setze(TUnruhezaehler &zaehler)
     {
-        if (!DesktopFehlt().isEmpty())
-            GTEST_SKIP() << DesktopFehlt().toStdString();
-        Programmstarttest::SetUp();
-    }
-
-    static bool Gezeigt(QWidget *w) { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
-
-    // The layout the row asks for, as the window system shows it.
-    static bool Steht(bool vollbild)
-    {
-        const QRect x = GibFensterrechteck(std::uint32_t(Graphik->internalWinId()));
-        if (vollbild)
-            return Praesentationsmodus && Graphik->isMaximized() && Gezeigt(Graphik) && x == QRect(0, 0, 1600, 1000);
-        return !Praesentationsmodus && Gezeigt(Graphik) && Gezeigt(Form1) && !Graphik->isMaximized()
-               && x == Graphik->geometry();
-    }
-
-    // Lets the program finish what a switch started: the layout stands as the window system shows
-    // it, and then the program goes 0.6 s without laying out, changing a font, a size or a place,
-    // or a timer's tick (a caret may blink meanwhile; the end of "Vollbild" watches the docked
-    // frame for a while). Bounded: a program that never settles is what the row then measures.
-    static void Setze(bool vollbild, TUnruhezaehler &zaehler)
-    {
-        EXPECT_TRUE(WarteBis([&] { return Steht(vollbild); }, kAntwortMs)) << (vollbild ? "full screen" : "docked");
         QElapsedTimer uhr;
         uhr.start();
         int ruhig = 0;
@@ -162,55 +124,28 @@ protected:
 // its own font back, and so on.)
 TEST_F(Ruhetabelle, EveryModuleAtRestTakesNoProcessor)
 {
-    SetzeArbeitsflaeche(kSchirm);
-    Einstellungen = TEinstellungen();
-    Einstellungen.GrafikGross = 1;
-    SpeichereEinstellung();
-    StarteAufFlaeche(kSchirm);
-    ASSERT_TRUE(Graphik->gross);
     TUnruhezaehler zaehler;
     QStringList fehler;
-    for (const bool gross : {true, false}) {
-        if (Graphik->gross != gross) {
-            Form1->GroesserButton->click();
-            ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && Steht(false); }, kAntwortMs));
+    Durchlaufe([&](bool gross, bool englisch, bool vollbild) {
+        for (int modul = 0; modul < ModulAnzahl; ++modul) {
+            const QString zeile = QLatin1String(kModule[modul]) + QStringLiteral(", ") + Zustand(gross, englisch, vollbild);
+            SCOPED_TRACE(zeile.toStdString());
+            ZeigeModul(modul, vollbild);
+            Setze(zaehler);
+            zaehler.Leere();
+            const double vorher = Prozessorsekunden();
+            Ruhe(kRuheMs);
+            const double anteil = (Prozessorsekunden() - vorher) * 1000.0 / kRuheMs;
+            std::printf("%s: %.1f %% of a core\n", qPrintable(zeile), anteil * 100);
+            std::fflush(stdout);
+            if (anteil >= kHoechstanteil)
+                fehler << QStringLiteral("%1: %2 % of a core; %3 events: %4")
+                              .arg(zeile)
+                              .arg(anteil * 100, 0, 'f', 1)
+                              .arg(zaehler.gesamt)
+                              .arg(zaehler.Befund());
         }
-        for (const bool englisch : {false, true}) {
-            if (englisch)
-                Form1->english1Click(Form1);
-            else
-                Form1->deutsch1Click(Form1);
-            for (const bool vollbild : {false, true})
-                for (int modul = 0; modul < ModulAnzahl; ++modul) {
-                    const QString zeile = QStringLiteral("%1, %2, %3, %4")
-                                              .arg(QLatin1String(kModule[modul]), englisch ? QStringLiteral("English") : QStringLiteral("German"),
-                                                   gross ? QStringLiteral("125 %") : QStringLiteral("100 %"),
-                                                   vollbild ? QStringLiteral("full screen") : QStringLiteral("docked"));
-                    SCOPED_TRACE(zeile.toStdString());
-                    Klicke(modul);
-                    if (vollbild && !Praesentationsmodus)
-                        StarteVollbild(Form1->findChild<QObject *>(QStringLiteral("SpeedButton5")));
-                    Setze(vollbild, zaehler);
-                    zaehler.Leere();
-                    const double vorher = Prozessorsekunden();
-                    Ruhe(kRuheMs);
-                    const double anteil = (Prozessorsekunden() - vorher) * 1000.0 / kRuheMs;
-                    std::printf("%s: %.1f %% of a core\n", qPrintable(zeile), anteil * 100);
-                    std::fflush(stdout);
-                    if (anteil >= kHoechstanteil)
-                        fehler << QStringLiteral("%1: %2 % of a core; %3 events: %4")
-                                      .arg(zeile)
-                                      .arg(anteil * 100, 0, 'f', 1)
-                                      .arg(zaehler.gesamt)
-                                      .arg(zaehler.Befund());
-                }
-            // Back to the docked layout for the next language or scale.
-            if (Praesentationsmodus) {
-                BeendeVollbild(nullptr);
-                ASSERT_TRUE(WarteBis([] { return Steht(false); }, kAntwortMs));
-            }
-        }
-    }
+    });
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -2,6 +2,7 @@
 // back the control's own font; controls in layouts and rich-text labels are left alone.
 #include "platform/text_fit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -273,6 +276,74 @@ TEST(Schriftanpassung, AGroupTitleFitsFromWhereTheStylePutsIt)
     gruppe->resize(gruppe->width() - 2, 50);
     PasseSchriftenAn(&fenster);
     EXPECT_LT(gruppe->font().pointSizeF(), 9);
+}
+
+
+// A row of check boxes that shares its span by the captions' needs: a long caption takes room
+// from short ones instead of a smaller font; a hidden box gives its room to the others; where
+// the span is short, all take one smaller font; at another scale (the fonts 1.25 times as
+// large) the span grows with them.
+TEST(Schriftanpassung, ARowSharesItsSpanByItsCaptionsInOneFont)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(10));
+    fenster.resize(500, 100);
+    auto *achse = new QCheckBox(QStringLiteral("Axis"), &fenster);
+    auto *zahlen = new QCheckBox(QStringLiteral("Numbers and more"), &fenster);
+    auto *striche = new QCheckBox(QStringLiteral("Ticks"), &fenster);
+    auto *log = new QCheckBox(QStringLiteral("logarith."), &fenster);
+    const std::initializer_list<QCheckBox *> zeile{achse, zahlen, striche, log};
+    // The span: room for all four at 9 points, but not at 10.
+    const auto bedarf = [&](double punkte) {
+        int summe = 0;
+        for (QCheckBox *k : zeile) {
+            k->setFont(Schrift(punkte));
+            summe += GibBeschriftungsbreite(k) + 2;
+            k->setFont(QFont());
+            k->setAttribute(Qt::WA_SetFont, false);
+        }
+        return summe + 3 * 2;
+    };
+    const int spanne = bedarf(9);
+    ASSERT_GT(bedarf(10), spanne);
+    const int breite = (spanne - 3 * 2) / 4, ende = 2 + spanne;
+    int x = 2;
+    for (QCheckBox *k : zeile) {
+        k->setGeometry(x, 0, k == log ? ende - x : breite, 18);
+        x += breite + 2;
+    }
+    striche->hide();
+    fenster.show();
+    TeileZeile({achse, zahlen, striche, log});
+    // Each shown box holds its caption, all in one font, `abstand` apart, the last ending at `bis`.
+    const auto pruefe = [&](double punkte, int abstand, int bis) {
+        QWidget *vorige = nullptr;
+        for (QCheckBox *k : zeile) {
+            if (k->isHidden())
+                continue;
+            EXPECT_LE(GibBeschriftungsbreite(k), k->width()) << k->text().toStdString();
+            EXPECT_NEAR(k->font().pointSizeF(), punkte, 1e-6) << k->text().toStdString();
+            if (vorige)
+                EXPECT_EQ(k->x(), vorige->x() + vorige->width() + abstand) << k->text().toStdString();
+            vorige = k;
+        }
+        ASSERT_TRUE(vorige);
+        EXPECT_EQ(vorige->x() + vorige->width(), bis);
+    };
+    pruefe(10, 2, ende);
+    EXPECT_GT(zahlen->width(), breite) << "the long caption takes room from the short ones";
+    // Shown, "Ticks" takes its share; the span is short now: one smaller font for all.
+    striche->show();
+    QApplication::sendPostedEvents();
+    pruefe(9, 2, ende);
+    striche->hide();
+    QApplication::sendPostedEvents();
+    pruefe(10, 2, ende);
+    // 125 %: every font and the span 1.25 times as large.
+    for (QCheckBox *k : zeile)
+        k->setFont(Schrift(12.5));
+    QApplication::sendPostedEvents();
+    pruefe(12.5, 3, int(std::lround(ende * 1.25)));
 }
 
 } // namespace
