@@ -263,6 +263,7 @@ public:
         schrift_ = GibEigeneSchrift(zeile.front()).pointSizeF();
         for (QWidget *w : zeile) {
             zeile_ << w;
+            breiten_.push_back(w->width());
             w->installEventFilter(this);
         }
         eltern->installEventFilter(this);
@@ -297,26 +298,39 @@ private:
             return;
         ordnet_ = true;
         std::vector<QWidget *> gezeigt;
-        for (const QPointer<QWidget> &w : std::as_const(zeile_))
-            if (w && !w->isHidden())
-                gezeigt.push_back(w);
+        std::vector<int> eigeneBreiten;
+        for (qsizetype i = 0; i < zeile_.size(); ++i)
+            if (zeile_[i] && !zeile_[i]->isHidden()) {
+                gezeigt.push_back(zeile_[i]);
+                eigeneBreiten.push_back(breiten_[size_t(i)]);
+            }
         // The row's lengths follow the interface scale, as its own fonts do.
         const double mass = schrift_ > 0 && zeile_.front() ? GibEigeneSchrift(zeile_.front()).pointSizeF() / schrift_ : 1.0;
         const auto skaliert = [mass](int laenge) { return int(std::lround(laenge * mass)); };
         const int abstand = skaliert(abstand_), links = skaliert(links_);
         const int platz = skaliert(rechts_) - links - abstand * (int(gezeigt.size()) - 1);
+        // A control without a caption (an edit) keeps its own width; the others share the rest.
+        std::vector<bool> fest;
+        int platzFuerTexte = platz;
+        for (size_t i = 0; i < gezeigt.size(); ++i) {
+            QString text;
+            int rand = 0;
+            fest.push_back(!Beschriftung(gezeigt[i], text, rand));
+            if (fest.back())
+                platzFuerTexte -= skaliert(eigeneBreiten[i]);
+        }
         // The room each caption needs in a font of `punkte` points (its own font: 0).
         const auto beduerfnisse = [&](double punkte, int &summe) {
             std::vector<int> bedarf;
             summe = 0;
-            for (QWidget *w : gezeigt) {
+            for (size_t i = 0; i < gezeigt.size(); ++i) {
                 QString text;
                 int rand = 0;
-                QFont f = GibEigeneSchrift(w);
+                QFont f = GibEigeneSchrift(gezeigt[i]);
                 if (punkte > 0 && f.pointSizeF() > 0)
                     f.setPointSizeF(punkte);
-                const int noetig = Beschriftung(w, text, rand) ? Zeilenbreite(f, w, text) + rand + 2 : 1;
-                bedarf.push_back(std::max(noetig, 1));
+                const bool beschriftet = !fest[i] && Beschriftung(gezeigt[i], text, rand);
+                bedarf.push_back(beschriftet ? std::max(Zeilenbreite(f, gezeigt[i], text) + rand + 2, 1) : 0);
                 summe += bedarf.back();
             }
             return bedarf;
@@ -327,18 +341,25 @@ private:
         std::vector<int> bedarf = beduerfnisse(0, summe);
         double punkte = 0;
         const double eigen = gezeigt.empty() ? 0 : GibEigeneSchrift(gezeigt.front()).pointSizeF();
-        if (summe > platz && eigen > 0)
+        if (summe > platzFuerTexte && eigen > 0)
             for (punkte = eigen; punkte - 0.5 >= kKleinsteSchrift;) {
                 punkte -= 0.5;
                 bedarf = beduerfnisse(punkte, summe);
-                if (summe <= platz)
+                if (summe <= platzFuerTexte)
                     break;
             }
         // Each control by its share of the room: what it needs and as much of the rest.
-        int x = links, vergeben = 0;
+        int x = links, vergeben = 0, festeBreiten = 0;
         for (size_t i = 0; i < gezeigt.size(); ++i) {
-            vergeben += bedarf[i];
-            const int ende = links + abstand * int(i) + int(std::lround(double(platz) * vergeben / std::max(summe, 1)));
+            int ende;
+            if (fest[i]) {
+                festeBreiten += skaliert(eigeneBreiten[i]);
+                ende = x + skaliert(eigeneBreiten[i]);
+            } else {
+                vergeben += bedarf[i];
+                ende = links + abstand * int(i) + festeBreiten
+                       + int(std::lround(double(platzFuerTexte) * vergeben / std::max(summe, 1)));
+            }
             gezeigt[i]->setGeometry(x, gezeigt[i]->y(), std::max(ende - x, 1), gezeigt[i]->height());
             x = ende + abstand;
         }
@@ -353,6 +374,7 @@ private:
 
     QWidget *eltern_;
     QList<QPointer<QWidget>> zeile_;
+    std::vector<int> breiten_; // as placed at first
     int links_ = 0, rechts_ = 0, abstand_ = 0; // as placed at first
     double schrift_ = 0;                       // the own font's size then
     bool ordnet_ = false;

@@ -78,8 +78,8 @@ inline constexpr double kKleinsteSchrift = 6.5;
 void PasseListeAn(QComboBox *liste);
 
 // Lets the controls `zeile` (of one parent, left to right, without a layout) share the room
-// they span as placed now: each shown control takes what its caption needs in its own font and
-// its share of the rest; where the room is short, each gets the same share of its need and the
+// they span as placed now: a control without a caption (an edit) keeps its width, each other
+// shown control takes what its caption needs in its own font and its share of the rest; where the room is short, each gets the same share of its need and the
 // captions one smaller font. The row is laid out again when one of them is relabelled, shown or
 // hidden, and when its fonts change; its span follows the interface scale as its own fonts do.
 void TeileZeile(const std::vector<QWidget *> &zeile);

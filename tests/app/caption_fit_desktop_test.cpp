@@ -87,9 +87,10 @@ QStringList Befund(QWidget *w, QWidget *nachbar)
             fehler << QStringLiteral("%1 has no neighbour").arg(name);
     }
     else if (std::abs(w->font().pointSizeF() - nachbar->font().pointSizeF()) > 0.01)
-        fehler << QStringLiteral("%1 in %2 pt, its neighbour %3 in %4 pt")
+        fehler << QStringLiteral("%1 in %2 pt (%3 px wide), its neighbour %4 in %5 pt")
                       .arg(name)
                       .arg(w->font().pointSizeF())
+                      .arg(w->width())
                       .arg(nachbar->objectName())
                       .arg(nachbar->font().pointSizeF());
     return fehler;

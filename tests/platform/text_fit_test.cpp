@@ -346,4 +346,26 @@ TEST(Schriftanpassung, ARowSharesItsSpanByItsCaptionsInOneFont)
     pruefe(12.5, 3, int(std::lround(ende * 1.25)));
 }
 
+
+// A control without a caption in a row (an edit beside its label) keeps its width at the row's
+// end; the label takes the room left.
+TEST(Schriftanpassung, AnEditInARowKeepsItsWidth)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(9));
+    fenster.resize(300, 100);
+    auto *text = new QLabel(QStringLiteral("Predecessor"), &fenster);
+    auto *feld = new QLineEdit(&fenster);
+    text->setGeometry(8, 0, 60, 18);
+    feld->setGeometry(70, 0, 36, 22);
+    fenster.show();
+    TeileZeile({text, feld});
+    EXPECT_EQ(feld->width(), 36);
+    EXPECT_EQ(feld->x() + feld->width(), 106);
+    EXPECT_EQ(text->x(), 8);
+    EXPECT_EQ(text->width(), 60);
+    EXPECT_LE(GibBeschriftungsbreite(text), text->width());
+    EXPECT_LT(text->font().pointSizeF(), 9) << "a label with no more room shrinks";
+}
+
 } // namespace
