@@ -76,11 +76,13 @@ QStringList Befund(QWidget *w, QWidget *nachbar)
     const QString name = w->objectName();
     if (noetig > w->width())
         fehler << QStringLiteral("%1 needs %2 px for its caption, has %3").arg(name).arg(noetig).arg(w->width());
-    if (w->x() + std::min(noetig, w->width()) > w->parentWidget()->width())
+    // A control that shows no caption (an edit) is cut where it reaches past its parent.
+    const int sichtbar = noetig > 0 ? std::min(noetig, w->width()) : w->width();
+    if (w->x() + sichtbar > w->parentWidget()->width())
         fehler << QStringLiteral("%1 is cut at its parent's edge (%2 + %3 > %4)")
                       .arg(name)
                       .arg(w->x())
-                      .arg(std::min(noetig, w->width()))
+                      .arg(sichtbar)
                       .arg(w->parentWidget()->width());
     if (!nachbar) {
         if (!reiter)
@@ -132,6 +134,13 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
          }},
         // "Attraktoren" / "Attractors", the last tab of the space module's page control.
         {"Form1", "PageControl1", nullptr, mRaummodul, kAngedockt, {}},
+        // "c.y" of the Julia constant in the full-screen fractal panel.
+        {"Graphik", "Edit17", "Edit16", mFraktale, kVollbild, [] {
+             // The fractal type "Julia": the second tab of the fractal panel.
+             if (auto *typen = Form1->findChild<QTabBar *>(QStringLiteral("TabControl1")))
+                 typen->setCurrentIndex(1);
+             Laufe();
+         }},
         // "1. Dateneingabe" beside "2. Regression" on the full-screen data page.
         {"Graphik", "SplineBButt1", "SplineBButt3", mDaten, kVollbild, {}},
     };
