@@ -23,7 +23,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
 #include <QToolButton>
 #include <QVariant>
 
@@ -69,36 +68,16 @@ bool Feldtext(const QLineEdit *edit, QString &text, int &rand)
     return true;
 }
 
-// A group's title stands where the style puts its label, after the check box of a checkable
-// group; it is cut only at the group's right edge, and the spaces that end it show nothing.
-bool Gruppentitel(const QGroupBox *gruppe, QString &text, int &rand)
-{
-    text = gruppe->title();
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    QStyleOptionGroupBox option;
-    option.initFrom(gruppe);
-    option.text = gruppe->title();
-    option.lineWidth = 1;
-    option.midLineWidth = 0;
-    option.textAlignment = gruppe->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (gruppe->isCheckable())
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    if (gruppe->isFlat())
-        option.features |= QStyleOptionFrame::Flat;
-    const QRect titel = gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe);
-    rand = std::max(titel.left(), 0) + 1;
-    return true;
-}
-
 // The caption and the room around it, for the kinds of control that show one line of text.
 bool Beschriftung(const QWidget *w, QString &text, int &rand)
 {
     if (const auto *edit = qobject_cast<const QLineEdit *>(w))
         return Feldtext(edit, text, rand);
-    if (const auto *gruppe = qobject_cast<const QGroupBox *>(w))
-        return Gruppentitel(gruppe, text, rand);
+    if (const auto *gruppe = qobject_cast<const QGroupBox *>(w)) {
+        text = gruppe->title();
+        rand = 16;
+        return true;
+    }
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->wordWrap() || label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))

@@ -140,12 +140,9 @@ private:
         if (leiste_->style() == SchmaleReiter() && (Lage() != schmalFuer_ || breite > schmalBreite_))
             leiste_->setStyle(stil_);
         // Text widths at the base font; the rest of each tab (frame, padding) stays as it is.
-        // Tabs after the last one that reads something (the empty slots of a family's parameters)
-        // show no text to cut: they may lie behind the bar's arrows.
-        const int bis = LetzterBeschrifteter();
         const QFontMetricsF masse(leiste_->font()), grund(grund_);
         std::vector<int> texte, raender;
-        for (int i = 0; i <= bis; ++i) {
+        for (int i = 0; i < leiste_->count(); ++i) {
             if (!leiste_->isTabVisible(i))
                 continue;
             const QString text = leiste_->tabText(i);
@@ -172,7 +169,7 @@ private:
             const QFontMetricsF m(mitGroesse(g));
             double summe = 0;
             int i = 0;
-            for (int k = 0; k <= bis; ++k)
+            for (int k = 0; k < leiste_->count(); ++k)
                 if (leiste_->isTabVisible(k))
                     summe += std::ceil(m.horizontalAdvance(leiste_->tabText(k))) + raender[std::size_t(i++)];
             return summe <= breite;
@@ -233,15 +230,6 @@ private:
         eigene_ = true;
         leiste_->setFont(schrift);
         eigene_ = false;
-    }
-
-    // The last shown tab whose text is not blank; -1 when none is.
-    int LetzterBeschrifteter() const
-    {
-        for (int i = leiste_->count() - 1; i >= 0; --i)
-            if (leiste_->isTabVisible(i) && !leiste_->tabText(i).trimmed().isEmpty())
-                return i;
-        return -1;
     }
 
     // What the fit depends on besides the room: the base font and the texts of the tabs shown.

@@ -2,7 +2,6 @@
 // its control and its parent, in the font of its neighbours. One program start walks the rows.
 #include "switch_walk_desktop_fixture.h"
 
-#include "functions/function_rows.h"
 #include "platform/text_fit.h"
 
 #include <QApplication>
@@ -115,16 +114,8 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
         // "Polygons" / "Linestrings": two lines in the edit group and the graph window's object bar.
         {"Form1", "VieleckeButton", nullptr, mGeometrie, kAngedockt, {}},
         {"Graphik", "VieleckeButton", nullptr, mGeometrie, kVollbild, {}},
-        // "Import Daten" beside "Export Daten".
-        {"Form1", "GroupBox89", "GroupBox90", mDaten, kAngedockt, {}},
         // "Zahlen" / "Numbers" of the axis page, beside the axis's own check box.
         {"Graphik", "Stopxcheck", "sichtx", mFunktionen, kBeide, achsenseite},
-        // The family's parameter tabs "a = 1", "b = 2,5" beside "b =".
-        {"Form1", "TabSetV", "Label303", mFunktionen, kAngedockt, [] {
-             Form1->TabControl3->setCurrentIndex(arFormel);
-             Form1->Edit1->setText(QStringLiteral("f(x,a,b) = a*sin(b*x)"));
-             Form1->TabSetVChange(1);
-         }},
         // "Beschriftung" in the row under " Einblenden " of the normal distribution.
         // (It shows once the distributions allow captions; the row shows it as they do.)
         {"Form1", "SpeedButton199", "SpeedButton203", mStochastik, kAngedockt, [] {

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -255,29 +254,6 @@ TEST(Schriftanpassung, ACaptionOfSeveralLinesIsMeasuredByItsWidestLine)
         knopf->removeEventFilter(&zaehler);
     }
 }
-
-// A group's title stands where the style puts its label and is cut only at the group's right
-// edge; the spaces that end it show nothing. A title that fits so keeps the group's font, as its
-// neighbour with a shorter title does.
-TEST(Schriftanpassung, AGroupTitleFitsFromWhereTheStylePutsIt)
-{
-    QWidget fenster;
-    fenster.setFont(Schrift(9));
-    auto *gruppe = new QGroupBox(QStringLiteral(" Import Daten "), &fenster);
-    QStyleOptionGroupBox option;
-    option.initFrom(gruppe);
-    option.text = gruppe->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const int links = gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe).left();
-    const int text = QFontMetrics(Schrift(9), gruppe).horizontalAdvance(QStringLiteral(" Import Daten"));
-    gruppe->resize(links + text + 1, 50);
-    PasseSchriftenAn(&fenster);
-    EXPECT_EQ(gruppe->font().pointSizeF(), 9);
-    gruppe->resize(gruppe->width() - 2, 50);
-    PasseSchriftenAn(&fenster);
-    EXPECT_LT(gruppe->font().pointSizeF(), 9);
-}
-
 
 // A row of check boxes that shares its span by the captions' needs: a long caption takes room
 // from short ones instead of a smaller font; a hidden box gives its room to the others; where

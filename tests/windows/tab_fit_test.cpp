@@ -299,34 +299,4 @@ TEST(Reitergroesse, DieReiterEinerSeitensteuerungNutzenDerenBreite)
         EXPECT_GE(leiste->tabRect(i).width(), jetzt.horizontalAdvance(leiste->tabText(i))) << i;
 }
 
-
-// A family's parameter tabs: "a = 1" and "b = 2,5", then eight empty slots (" "). The empty
-// tabs after the last one that reads something show nothing to cut: they lie behind the arrows
-// and do not make the texts smaller; a text in a later slot counts again.
-TEST(Reitergroesse, LeereReiterAmEndeMachenDieTexteNichtKleiner)
-{
-    auto fenster = std::make_unique<QWidget>();
-    fenster->resize(400, 100);
-    auto *leiste = new QTabBar(fenster.get());
-    QFont schrift = leiste->font();
-    schrift.setPointSizeF(11);
-    leiste->setFont(schrift);
-    leiste->setUsesScrollButtons(true);
-    leiste->addTab(QStringLiteral("a = 1"));
-    leiste->addTab(QStringLiteral("b = 2,5"));
-    for (int i = 2; i < 10; ++i)
-        leiste->addTab(QStringLiteral(" "));
-    leiste->setGeometry(0, 0, 250, 34);
-    LassReiterPassen(leiste);
-    fenster->show();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(leiste->font().pointSizeF(), 11);
-    EXPECT_LE(leiste->tabRect(1).right(), leiste->width());
-    leiste->setTabText(9, QStringLiteral("k = 1000000"));
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_LT(leiste->font().pointSizeF(), 11);
-}
-
 } // namespace
