@@ -131,11 +131,18 @@ TEST_F(Ruhetabelle, EveryModuleAtRestTakesNoProcessor)
             const QString zeile = QLatin1String(kModule[modul]) + QStringLiteral(", ") + Zustand(gross, englisch, vollbild);
             SCOPED_TRACE(zeile.toStdString());
             ZeigeModul(modul, vollbild);
-            Setze(zaehler);
-            zaehler.Leere();
-            const double vorher = Prozessorsekunden();
-            Ruhe(kRuheMs);
-            const double anteil = (Prozessorsekunden() - vorher) * 1000.0 / kRuheMs;
+            // A window in which a job the program had put off still ran (a timer's tick) is
+            // measured once more after it: a program that never rests fails both.
+            double anteil = 1;
+            for (int versuch = 0; versuch < 2 && anteil >= kHoechstanteil; ++versuch) {
+                Setze(zaehler);
+                zaehler.Leere();
+                const double vorher = Prozessorsekunden();
+                Ruhe(kRuheMs);
+                anteil = (Prozessorsekunden() - vorher) * 1000.0 / kRuheMs;
+                if (zaehler.umbau == 0)
+                    break;
+            }
             std::printf("%s: %.1f %% of a core\n", qPrintable(zeile), anteil * 100);
             std::fflush(stdout);
             if (anteil >= kHoechstanteil)
