@@ -1,5 +1,7 @@
 #include "data/graph_data_buttons.h"
 
+#include "platform/text_fit.h"
+
 #include "platform/control_lookup.h"
 #include "data/data_dialog.h"
 #include "data/data_example_verbs.h"
@@ -46,13 +48,17 @@ void ErzeugeGrafikDatenknoepfe()
     QFrame *rahmen = Graphik->PageControl1;
     const int breite = (rahmen->width() - 8) / 3;
     int x = 2;
+    std::vector<QWidget *> zeile;
     for (const TDatenknopf &k : kKnoepfe) {
         QToolButton *b = NeuesElement<QToolButton>(rahmen, k.Name, {x, 4, breite, 22}, QLatin1String(k.Nummer) + Sprachtext(k.Text));
         b->setToolTip(b->text() + QLatin1Char('|') + Sprachtext(1419));
         const int seite = k.Seite;
         QObject::connect(b, &QToolButton::clicked, b, [seite] { SplineBButt1Click(seite); });
         x += breite + 2;
+        zeile.push_back(b);
     }
+    // The three share the row by their captions, in one font.
+    TeileZeile(zeile);
     QToolButton *beispiele = NeuesElement<QToolButton>(rahmen, "SpeedButton126", {2, 30, breite, 22}, Sprachtext(20));
     beispiele->setToolTip(Sprachtext(20) + QLatin1Char('|') + Sprachtext(1419));
     QObject::connect(beispiele, &QToolButton::clicked, beispiele, [beispiele] {

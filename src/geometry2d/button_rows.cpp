@@ -19,10 +19,7 @@ namespace {
 // scale) gets the cells its own font needs again.
 int Bedarf(const QAbstractButton *k)
 {
-    const QFontMetrics masse(GibEigeneSchrift(k), k);
-    int breite = 0;
-    for (const QString &zeile : k->text().split(QLatin1Char('\n')))
-        breite = std::max(breite, masse.horizontalAdvance(zeile));
+    int breite = GibZeilenbreite(GibEigeneSchrift(k), k, k->text());
     if (!k->icon().isNull())
         breite += k->iconSize().width() + 4;
     return breite + 12;

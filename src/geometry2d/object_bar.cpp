@@ -63,8 +63,7 @@ const TListenknopf *HauptListenknopf(const char *name)
 // The width a button needs for its caption in its own font.
 int Knopfbedarf(const QToolButton *k)
 {
-    const QFontMetrics masse(GibEigeneSchrift(k), k);
-    return masse.horizontalAdvance(k->text()) + 12;
+    return GibZeilenbreite(GibEigeneSchrift(k), k, k->text()) + 12;
 }
 
 class TObjektleiste : public TFensterfilter

@@ -3,6 +3,7 @@
 #include "platform/text_start_rule.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -130,9 +133,59 @@ int Textbreite(const QFont &f, const QWidget *geraet, const QString &text)
     return breite;
 }
 
-bool Passt(const QWidget *w, const QString &text, int rand)
+// The width of a caption of one or more lines: its widest line, as a control draws each line
+// of it on its own.
+int Zeilenbreite(const QFont &f, const QWidget *geraet, const QString &text)
 {
-    return Textbreite(w->font(), w, text) + rand <= w->width();
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return Textbreite(f, geraet, text);
+    // A caption's lines may be parted by a line feed, a carriage return or both.
+    int breite = 0;
+    for (const QString &zeile : text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+        breite = std::max(breite, Textbreite(f, geraet, zeile));
+    return breite;
+}
+
+// A size in points as a fitting keeps it: the product of a size and a factor lands on the size
+// it stands for, so that a font computed twice is the same font.
+double Glatt(double punkte)
+{
+    return std::round(punkte * 1000) / 1000;
+}
+
+// The font a fitting gives `w` for its caption `text` (`rand` the room beside it): chosen from
+// the control's own one, so that a shorter caption gets it back; where the caption does not fit,
+// the largest smaller one it fits in, down to the floor.
+QFont PassendeSchrift(const QWidget *w, const QString &text, int rand)
+{
+    QFont f = GibEigeneSchrift(w);
+    const double groesse = f.pointSizeF();
+    // (A pixel-sized font is a deliberate choice.)
+    if (groesse > 0 && !text.trimmed().isEmpty() && Zeilenbreite(f, w, text) + rand > w->width()) {
+        double neu = groesse;
+        while (neu - 0.5 >= kKleinsteSchrift) {
+            neu -= 0.5;
+            f.setPointSizeF(neu);
+            if (Zeilenbreite(f, w, text) + rand <= w->width())
+                break;
+        }
+    }
+    return f;
+}
+
+// Gives `w` the font `f`, noting how much larger its own one is. The font is set only when it
+// differs from the one the control has: every font set asks the parent for another layout, whose
+// placing fits the caption again.
+void SetzeSchrift(QWidget *w, const QFont &f)
+{
+    const double groesse = GibEigeneSchrift(w).pointSizeF();
+    const double faktor = f.pointSizeF() > 0 && f.pointSizeF() != groesse ? groesse / f.pointSizeF() : 0;
+    if (faktor > 0)
+        w->setProperty(kEigenerFaktor, faktor);
+    else if (w->property(kEigenerFaktor).isValid())
+        w->setProperty(kEigenerFaktor, QVariant());
+    if (!(f == w->font()))
+        w->setFont(f);
 }
 
 void PasseAn(QWidget *w)
@@ -155,41 +208,177 @@ void PasseAn(QWidget *w)
     int rand = 0;
     if (!Beschriftung(w, text, rand) || w->width() <= 0)
         return;
-    // Start from the control's own size, so that a shorter caption gets it back.
-    const QVariant faktor = w->property(kEigenerFaktor);
-    if (faktor.isValid()) {
-        QFont f = w->font();
-        f.setPointSizeF(f.pointSizeF() * faktor.toDouble());
-        w->setFont(f);
-        w->setProperty(kEigenerFaktor, QVariant());
-    }
-    if (text.trimmed().isEmpty() || Passt(w, text, rand))
-        return;
-    QFont f = w->font();
-    const double groesse = f.pointSizeF();
-    if (groesse <= 0)
-        return;  // a pixel-sized font is a deliberate choice
-    double neu = groesse;
-    while (neu - 0.5 >= kKleinsteSchrift) {
-        neu -= 0.5;
-        f.setPointSizeF(neu);
-        if (Textbreite(f, nullptr, text) + rand <= w->width())
-            break;
-    }
-    if (neu == groesse)
-        return;
-    w->setProperty(kEigenerFaktor, groesse / neu);
-    w->setFont(f);
+    SetzeSchrift(w, PassendeSchrift(w, text, rand));
 }
 
+// The controls of one text take the smallest font one of them needs.
+void GleicheSchriften(const std::vector<QWidget *> &zeilen)
+{
+    double kleinste = 0;
+    for (const QWidget *w : zeilen)
+        if (w->font().pointSizeF() > 0 && (kleinste == 0 || w->font().pointSizeF() < kleinste))
+            kleinste = w->font().pointSizeF();
+    for (QWidget *w : zeilen) {
+        QFont f = w->font();
+        const double groesse = f.pointSizeF();
+        if (groesse <= kleinste)
+            continue;
+        const double eigener = w->property(kEigenerFaktor).isValid() ? w->property(kEigenerFaktor).toDouble() : 1.0;
+        f.setPointSizeF(kleinste);
+        w->setProperty(kEigenerFaktor, eigener * groesse / kleinste);
+        w->setFont(f);
+    }
+}
+
+// A row of captioned controls that shares its room by what their captions need (TeileZeile).
+class TBeschriftungszeile : public QObject
+{
+public:
+    TBeschriftungszeile(QWidget *eltern, const std::vector<QWidget *> &zeile) : QObject(eltern), eltern_(eltern)
+    {
+        links_ = zeile.front()->x();
+        rechts_ = zeile.back()->x() + zeile.back()->width();
+        abstand_ = zeile.size() > 1 ? zeile[1]->x() - zeile[0]->x() - zeile[0]->width() : 0;
+        schrift_ = GibEigeneSchrift(zeile.front()).pointSizeF();
+        for (QWidget *w : zeile) {
+            zeile_ << w;
+            breiten_.push_back(w->width());
+            w->installEventFilter(this);
+        }
+        eltern->installEventFilter(this);
+        Ordne();
+    }
+
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::FontChange: // another scale
+            if (objekt != eltern_)
+                Ordne();
+            break;
+        case QEvent::LayoutRequest: // a caption changed (another language)
+        case QEvent::Show:          // captions changed while the parent was hidden ask nothing
+        case QEvent::Resize:
+            if (objekt == eltern_)
+                Ordne();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Ordne()
+    {
+        if (ordnet_)
+            return;
+        ordnet_ = true;
+        std::vector<QWidget *> gezeigt;
+        std::vector<int> eigeneBreiten;
+        for (qsizetype i = 0; i < zeile_.size(); ++i)
+            if (zeile_[i] && !zeile_[i]->isHidden()) {
+                gezeigt.push_back(zeile_[i]);
+                eigeneBreiten.push_back(breiten_[size_t(i)]);
+            }
+        // The row's lengths follow the interface scale, as its own fonts do.
+        const double mass = schrift_ > 0 && zeile_.front() ? GibEigeneSchrift(zeile_.front()).pointSizeF() / schrift_ : 1.0;
+        const auto skaliert = [mass](int laenge) { return int(std::lround(laenge * mass)); };
+        const int abstand = skaliert(abstand_), links = skaliert(links_);
+        const int platz = skaliert(rechts_) - links - abstand * (int(gezeigt.size()) - 1);
+        // A control without a caption (an edit) keeps its own width; the others share the rest.
+        std::vector<bool> fest;
+        int platzFuerTexte = platz;
+        for (size_t i = 0; i < gezeigt.size(); ++i) {
+            QString text;
+            int rand = 0;
+            fest.push_back(!Beschriftung(gezeigt[i], text, rand));
+            if (fest.back())
+                platzFuerTexte -= skaliert(eigeneBreiten[i]);
+        }
+        // The room each caption needs in a font of `punkte` points (its own font: 0).
+        const auto beduerfnisse = [&](double punkte, int &summe) {
+            std::vector<int> bedarf;
+            summe = 0;
+            for (size_t i = 0; i < gezeigt.size(); ++i) {
+                QString text;
+                int rand = 0;
+                QFont f = GibEigeneSchrift(gezeigt[i]);
+                if (punkte > 0 && f.pointSizeF() > 0)
+                    f.setPointSizeF(punkte);
+                const bool beschriftet = !fest[i] && Beschriftung(gezeigt[i], text, rand);
+                bedarf.push_back(beschriftet ? std::max(Zeilenbreite(f, gezeigt[i], text) + rand + 2, 1) : 0);
+                summe += bedarf.back();
+            }
+            return bedarf;
+        };
+        // The own fonts where the captions fit so; else the largest one smaller font they fit in
+        // side by side, down to the floor.
+        int summe = 0;
+        std::vector<int> bedarf = beduerfnisse(0, summe);
+        double punkte = 0;
+        const double eigen = gezeigt.empty() ? 0 : GibEigeneSchrift(gezeigt.front()).pointSizeF();
+        if (summe > platzFuerTexte && eigen > 0)
+            for (punkte = eigen; punkte - 0.5 >= kKleinsteSchrift;) {
+                punkte -= 0.5;
+                bedarf = beduerfnisse(punkte, summe);
+                if (summe <= platzFuerTexte)
+                    break;
+            }
+        // Each control by its share of the room: what it needs and as much of the rest.
+        int x = links, vergeben = 0, festeBreiten = 0;
+        for (size_t i = 0; i < gezeigt.size(); ++i) {
+            int ende;
+            if (fest[i]) {
+                festeBreiten += skaliert(eigeneBreiten[i]);
+                ende = x + skaliert(eigeneBreiten[i]);
+            } else {
+                vergeben += bedarf[i];
+                ende = links + abstand * int(i) + festeBreiten
+                       + int(std::lround(double(platzFuerTexte) * vergeben / std::max(summe, 1)));
+            }
+            gezeigt[i]->setGeometry(x, gezeigt[i]->y(), std::max(ende - x, 1), gezeigt[i]->height());
+            x = ende + abstand;
+        }
+        for (QWidget *w : gezeigt) {
+            QFont f = GibEigeneSchrift(w);
+            if (punkte > 0 && f.pointSizeF() > punkte)
+                f.setPointSizeF(punkte);
+            SetzeSchrift(w, f);
+        }
+        ordnet_ = false;
+    }
+
+    QWidget *eltern_;
+    QList<QPointer<QWidget>> zeile_;
+    std::vector<int> breiten_; // as placed at first
+    int links_ = 0, rechts_ = 0, abstand_ = 0; // as placed at first
+    double schrift_ = 0;                       // the own font's size then
+    bool ordnet_ = false;
+};
+
 } // namespace
+
+void TeileZeile(const std::vector<QWidget *> &zeile)
+{
+    if (zeile.empty() || !zeile.front()->parentWidget())
+        return;
+    new TBeschriftungszeile(zeile.front()->parentWidget(), zeile);
+}
+
+int GibZeilenbreite(const QFont &f, const QWidget *geraet, const QString &text)
+{
+    return Zeilenbreite(f, geraet, text);
+}
 
 QFont GibEigeneSchrift(const QWidget *w)
 {
     QFont f = w->font();
     const QVariant faktor = w->property(kEigenerFaktor);
     if (faktor.isValid() && f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * faktor.toDouble());
+        f.setPointSizeF(Glatt(f.pointSizeF() * faktor.toDouble()));
     return f;
 }
 
@@ -219,7 +408,7 @@ int GibBeschriftungsbreite(const QWidget *w)
     int rand = 0;
     if (!w || !Beschriftung(w, text, rand))
         return 0;
-    return w->fontMetrics().horizontalAdvance(text) + rand;
+    return Zeilenbreite(w->font(), w, text) + rand;
 }
 
 void VerbreitereFuerBeschriftung(QWidget *w, int rechts)
@@ -235,7 +424,7 @@ int GibEigeneBeschriftungsbreite(const QWidget *w)
     int rand = 0;
     if (!w || !Beschriftung(w, text, rand))
         return 0;
-    return QFontMetrics(GibEigeneSchrift(w), w).horizontalAdvance(text) + rand;
+    return Zeilenbreite(GibEigeneSchrift(w), w, text) + rand;
 }
 
 void PasseListeAn(QComboBox *liste)
@@ -269,20 +458,6 @@ void PasseSchriftenAn(QWidget *wurzel)
     for (QWidget *w : wurzel->findChildren<QWidget *>())
         if (QObject *erste = w->property(kTextzeilen).value<QObject *>())
             texte[erste].push_back(w);
-    for (const std::vector<QWidget *> &zeilen : std::as_const(texte)) {
-        double kleinste = 0;
-        for (const QWidget *w : zeilen)
-            if (w->font().pointSizeF() > 0 && (kleinste == 0 || w->font().pointSizeF() < kleinste))
-                kleinste = w->font().pointSizeF();
-        for (QWidget *w : zeilen) {
-            QFont f = w->font();
-            const double groesse = f.pointSizeF();
-            if (groesse <= kleinste)
-                continue;
-            const double eigener = w->property(kEigenerFaktor).isValid() ? w->property(kEigenerFaktor).toDouble() : 1.0;
-            f.setPointSizeF(kleinste);
-            w->setProperty(kEigenerFaktor, eigener * groesse / kleinste);
-            w->setFont(f);
-        }
-    }
+    for (const std::vector<QWidget *> &zeilen : std::as_const(texte))
+        GleicheSchriften(zeilen);
 }

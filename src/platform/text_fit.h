@@ -4,7 +4,10 @@
 // font, step by step down to a floor, until its caption fits; a control whose caption fits
 // keeps (or gets back) its own font. A list box the user cannot type in counts its chosen item
 // as its caption, and is fitted again whenever another item is chosen; so does a read-only
-// field with the text the program shows in it.
+// field with the text the program shows in it. A caption of several lines is measured by its
+// widest line. A fitting sets a font only when it changes: a font set asks the parent for a
+// layout, and a layout that fits its captions again must find nothing more to do. A row of
+// controls may share its room by their captions (`TeileZeile`) instead of each shrinking alone.
 #pragma once
 
 #include "platform/core/run_scope.h"
@@ -39,6 +42,10 @@ using TBreitenLauf = TLaufbereich<TBreitenspeicher>;
 // the edit's own margin of 2 pixels on either side and the caret's pixel.
 int GibTextfeldbreite(const QLineEdit *edit);
 
+// The width of a caption in `f` on the density of `geraet`: its widest line, for a caption of
+// several lines (parted by line feeds, carriage returns or both).
+int GibZeilenbreite(const QFont &f, const QWidget *geraet, const QString &text);
+
 // The room a control's caption takes beside its frame, indicator or margins, in pixels; 0 for
 // a control without a caption or one this routine leaves alone (layouts, rich text, pictures).
 int GibBeschriftungsbreite(const QWidget *w);
@@ -69,6 +76,13 @@ inline constexpr double kKleinsteSchrift = 6.5;
 // item chosen with the box's signals blocked, which the box does not hear of. A box the fitting
 // has not met yet is left alone.
 void PasseListeAn(QComboBox *liste);
+
+// Lets the controls `zeile` (of one parent, left to right, without a layout) share the room
+// they span as placed now: a control without a caption (an edit) keeps its width, each other
+// shown control takes what its caption needs in its own font and its share of the rest; where the room is short, each gets the same share of its need and the
+// captions one smaller font. The row is laid out again when one of them is relabelled, shown or
+// hidden, and when its fonts change; its span follows the interface scale as its own fonts do.
+void TeileZeile(const std::vector<QWidget *> &zeile);
 
 // Marks labels that show one text in several lines (a long option written in two labels):
 // the fitting gives them one font, the smallest that one of them needs.

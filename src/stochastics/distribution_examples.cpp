@@ -371,13 +371,8 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
         k->setFont(schrift);
     }
     // "Beschriftung" shows once the distributions allow captions (the mirroring decides).
+    // (Its caption, the longest of the row of four, takes the room it needs: TeileZeile.)
     s.SpeedButton199->setCheckable(true);
-    {
-        // Its caption is the longest of the row of four.
-        QFont schrift = s.SpeedButton199->font();
-        schrift.setPointSizeF(schrift.pointSizeF() * 0.75);
-        s.SpeedButton199->setFont(schrift);
-    }
     s.SpeedButton199->setProperty("zurueckgehalten", false);
     QObject::connect(s.SpeedButton199, &QToolButton::clicked, s.SpeedButton199,
                      [k = s.SpeedButton199] { SpeedButton199Click(k); });

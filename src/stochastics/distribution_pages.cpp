@@ -1,4 +1,6 @@
 #include "stochastics/distribution_pages.h"
+
+#include "platform/text_fit.h"
 #include "platform/control_lookup.h"
 #include "platform/control_kit.h"
 #include "stochastics/graph_tree_controls.h"
@@ -651,6 +653,8 @@ void BaueNorm(TVerteilungsseiten &s)
     e.Neu(s.SpeedButton204, "SpeedButton204", {64, 18, 60, 22}, "Flächen");
     e.Neu(s.SpeedButton203, "SpeedButton203", {126, 18, 70, 22}, "Senkrechte");
     e.Neu(s.SpeedButton199, "SpeedButton199", {198, 18, 74, 22}, "Beschriftung");
+    // The four share the row by their captions, in one font.
+    TeileZeile({s.SpeedButton201, s.SpeedButton204, s.SpeedButton203, s.SpeedButton199});
     // Down: the areas or the vertical lines are switched off.
     s.SpeedButton204->setCheckable(true);
     s.SpeedButton203->setCheckable(true);

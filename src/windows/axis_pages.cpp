@@ -1,4 +1,6 @@
 #include "windows/axis_pages.h"
+
+#include "platform/text_fit.h"
 #include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
@@ -322,6 +324,15 @@ void TGraphik::ErzeugeAchsenseiten()
         knopf->setChecked(e.an);
         knopf->setVisible(e.art != TZwillingsart::Kaestchen || e.wert != 2);
         connect(knopf, &QAbstractButton::clicked, this, [this, knopf] { AchsenseitenClick(knopf); });
+    }
+    // The check boxes along the top of each page share its width by their captions ("Numbers"
+    // is longer than "Zahlen").
+    for (int s = 0; s < 2; ++s) {
+        std::vector<QWidget *> zeile;
+        for (const TSeitenelement &e : kSeitenelemente)
+            if (e.seite == s && e.gruppe < 0)
+                zeile.push_back(GibElement<QWidget>(seiten[std::size_t(s)], QLatin1String(e.name), Qt::FindDirectChildrenOnly));
+        TeileZeile(zeile);
     }
     connect(leiste, &QTabBar::currentChanged, this, [this](int) { Troupbox1Change(); });
     Troupbox1Change();

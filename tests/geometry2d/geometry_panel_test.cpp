@@ -270,3 +270,62 @@ TEST_F(Geometriepanel, TheSnapRowOpensAndClosesItsRoom)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the font changes and layout requests below `wurzel`.
+class TUnruhe : public QObject
+{
+public:
+    explicit TUnruhe(QWidget *wurzel) : wurzel_(wurzel) { qApp->installEventFilter(this); }
+    ~TUnruhe() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if ((e->type() == QEvent::FontChange || e->type() == QEvent::LayoutRequest) && o->isWidgetType()
+            && (o == wurzel_ || wurzel_->isAncestorOf(static_cast<QWidget *>(o))))
+            ++anzahl;
+        return false;
+    }
+    int anzahl = 0;
+
+private:
+    QWidget *wurzel_;
+};
+
+// The English caption of two lines ("Polygons" / "Linestrings", parted by a line feed and a
+// carriage return as the labelling writes it) takes the cells and font its widest line needs: the
+// font of its neighbours, each line within the button. Once placed, the group rests: it used to
+// measure both lines as one, shrink the font, lay itself out again for the new font, give the
+// caption its own font back and shrink it again, keeping a core busy while nothing happened.
+TEST_F(Geometriepanel, ACaptionOfTwoLinesKeepsItsNeighboursFontAndTheGroupRests)
+{
+    auto *gruppe = Element<QGroupBox>("GroupBox4");
+    auto *knopf = Element<QToolButton>("VieleckeButton");
+    ASSERT_TRUE(gruppe && knopf);
+    Form1->show();
+    Form1->Panel2->show();
+    const QString vorher = knopf->text();
+    knopf->setText(QStringLiteral("Polygons\n\rLinestrings"));
+    QApplication::sendPostedEvents();
+    PasseSchriftenAn(gruppe);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QToolButton *nachbar = nullptr;
+    for (QToolButton *k : gruppe->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (k != knopf && !k->isHidden() && k->icon().isNull() && !nachbar)
+            nachbar = k;
+    ASSERT_TRUE(nachbar);
+    EXPECT_EQ(knopf->font().pointSizeF(), nachbar->font().pointSizeF()) << nachbar->objectName().toStdString();
+    for (const QString &zeile : {QStringLiteral("Polygons"), QStringLiteral("Linestrings")})
+        EXPECT_LE(knopf->fontMetrics().horizontalAdvance(zeile) + 4, knopf->width()) << zeile.toStdString();
+    {
+        const TUnruhe unruhe(gruppe);
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(unruhe.anzahl, 0) << "the group lays itself out again without a change";
+    }
+    knopf->setText(vorher);
+    QApplication::sendPostedEvents();
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // back the control's own font; controls in layouts and rich-text labels are left alone.
 #include "platform/text_fit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -206,6 +209,139 @@ TEST(Schriftanpassung, OneRunOverSeveralWindowsKeepsTheWidthsOfEachFontApart)
     EXPECT_LT(f->font().pointSizeF(), 11);
     EXPECT_TRUE(f->font().bold());
     EXPECT_EQ(f->font().pointSizeF(), a->font().pointSizeF());
+}
+
+
+// A caption of several lines (parted by a line feed, a carriage return or both, as the labelling
+// writes them) is measured line by line: it keeps its own font where its widest line fits, and
+// shrinks until that line fits where it does not. A fitting sets the font only when it changes,
+// since every font set asks the parent for a layout that may fit the caption again.
+TEST(Schriftanpassung, ACaptionOfSeveralLinesIsMeasuredByItsWidestLine)
+{
+    const QString breiteste = QStringLiteral("Linestrings");
+    for (const QString &text : {QStringLiteral("Polygons\nLinestrings"), QStringLiteral("Polygons\n\rLinestrings"),
+                                QStringLiteral("Polygons\r\nLinestrings")}) {
+        SCOPED_TRACE(text.toStdString());
+        QWidget fenster;
+        fenster.setFont(Schrift(9));
+        auto *knopf = new QPushButton(text, &fenster);
+        const int zeile = QFontMetrics(Schrift(9), knopf).horizontalAdvance(breiteste);
+        EXPECT_EQ(GibZeilenbreite(Schrift(9), knopf, text), zeile);
+        knopf->resize(GibBeschriftungsbreite(knopf), 40);
+        int schriftwechsel = 0;
+        struct TZaehler : QObject
+        {
+            int &n;
+            explicit TZaehler(int &z) : n(z) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                n += e->type() == QEvent::FontChange;
+                return false;
+            }
+        } zaehler(schriftwechsel);
+        knopf->installEventFilter(&zaehler);
+        PasseSchriftenAn(&fenster);
+        PasseSchriftenAn(&fenster);
+        EXPECT_EQ(knopf->font().pointSizeF(), 9);
+        EXPECT_EQ(schriftwechsel, 0);
+        // One pixel less: the widest line shrinks, once.
+        knopf->resize(knopf->width() - 1, 40);
+        PasseSchriftenAn(&fenster);
+        PasseSchriftenAn(&fenster);
+        EXPECT_LT(knopf->font().pointSizeF(), 9);
+        EXPECT_LE(GibBeschriftungsbreite(knopf), knopf->width());
+        EXPECT_EQ(schriftwechsel, 1);
+        knopf->removeEventFilter(&zaehler);
+    }
+}
+
+// A row of check boxes that shares its span by the captions' needs: a long caption takes room
+// from short ones instead of a smaller font; a hidden box gives its room to the others; where
+// the span is short, all take one smaller font; at another scale (the fonts 1.25 times as
+// large) the span grows with them.
+TEST(Schriftanpassung, ARowSharesItsSpanByItsCaptionsInOneFont)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(10));
+    fenster.resize(500, 100);
+    auto *achse = new QCheckBox(QStringLiteral("Axis"), &fenster);
+    auto *zahlen = new QCheckBox(QStringLiteral("Numbers and more"), &fenster);
+    auto *striche = new QCheckBox(QStringLiteral("Ticks"), &fenster);
+    auto *log = new QCheckBox(QStringLiteral("logarith."), &fenster);
+    const std::initializer_list<QCheckBox *> zeile{achse, zahlen, striche, log};
+    // The span: room for all four at 9 points, but not at 10.
+    const auto bedarf = [&](double punkte) {
+        int summe = 0;
+        for (QCheckBox *k : zeile) {
+            k->setFont(Schrift(punkte));
+            summe += GibBeschriftungsbreite(k) + 2;
+            k->setFont(QFont());
+            k->setAttribute(Qt::WA_SetFont, false);
+        }
+        return summe + 3 * 2;
+    };
+    const int spanne = bedarf(9);
+    ASSERT_GT(bedarf(10), spanne);
+    const int breite = (spanne - 3 * 2) / 4, ende = 2 + spanne;
+    int x = 2;
+    for (QCheckBox *k : zeile) {
+        k->setGeometry(x, 0, k == log ? ende - x : breite, 18);
+        x += breite + 2;
+    }
+    striche->hide();
+    fenster.show();
+    TeileZeile({achse, zahlen, striche, log});
+    // Each shown box holds its caption, all in one font, `abstand` apart, the last ending at `bis`.
+    const auto pruefe = [&](double punkte, int abstand, int bis) {
+        QWidget *vorige = nullptr;
+        for (QCheckBox *k : zeile) {
+            if (k->isHidden())
+                continue;
+            EXPECT_LE(GibBeschriftungsbreite(k), k->width()) << k->text().toStdString();
+            EXPECT_NEAR(k->font().pointSizeF(), punkte, 1e-6) << k->text().toStdString();
+            if (vorige)
+                EXPECT_EQ(k->x(), vorige->x() + vorige->width() + abstand) << k->text().toStdString();
+            vorige = k;
+        }
+        ASSERT_TRUE(vorige);
+        EXPECT_EQ(vorige->x() + vorige->width(), bis);
+    };
+    pruefe(10, 2, ende);
+    EXPECT_GT(zahlen->width(), breite) << "the long caption takes room from the short ones";
+    // Shown, "Ticks" takes its share; the span is short now: one smaller font for all.
+    striche->show();
+    QApplication::sendPostedEvents();
+    pruefe(9, 2, ende);
+    striche->hide();
+    QApplication::sendPostedEvents();
+    pruefe(10, 2, ende);
+    // 125 %: every font and the span 1.25 times as large.
+    for (QCheckBox *k : zeile)
+        k->setFont(Schrift(12.5));
+    QApplication::sendPostedEvents();
+    pruefe(12.5, 3, int(std::lround(ende * 1.25)));
+}
+
+
+// A control without a caption in a row (an edit beside its label) keeps its width at the row's
+// end; the label takes the room left.
+TEST(Schriftanpassung, AnEditInARowKeepsItsWidth)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(9));
+    fenster.resize(300, 100);
+    auto *text = new QLabel(QStringLiteral("Predecessor"), &fenster);
+    auto *feld = new QLineEdit(&fenster);
+    text->setGeometry(8, 0, 60, 18);
+    feld->setGeometry(70, 0, 36, 22);
+    fenster.show();
+    TeileZeile({text, feld});
+    EXPECT_EQ(feld->width(), 36);
+    EXPECT_EQ(feld->x() + feld->width(), 106);
+    EXPECT_EQ(text->x(), 8);
+    EXPECT_EQ(text->width(), 60);
+    EXPECT_LE(GibBeschriftungsbreite(text), text->width());
+    EXPECT_LT(text->font().pointSizeF(), 9) << "a label with no more room shrinks";
 }
 
 } // namespace

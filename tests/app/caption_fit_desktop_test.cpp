@@ -1,0 +1,166 @@
+// Captions after switches of language and scale: the whole caption shown, line by line, inside
+// its control and its parent, in the font of its neighbours. One program start walks the rows.
+#include "switch_walk_desktop_fixture.h"
+
+#include "platform/text_fit.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+// The layouts a caption shows in.
+enum TLage { kAngedockt = 1, kVollbild = 2, kBeide = 3 };
+
+// A caption the table checks: where it is (the window, the control's name, the module and the
+// layouts that show it, what else brings it into view) and the neighbour whose font it shares.
+struct TBeschriftung
+{
+    const char *fenster; // "Form1" or "Graphik"
+    const char *name;
+    const char *nachbar; // a control in the same row; null: the first captioned sibling
+    int modul;
+    int lagen;
+    std::function<void()> zeige;
+};
+
+QWidget *Fenster(const char *name)
+{
+    return QLatin1String(name) == QLatin1String("Form1") ? static_cast<QWidget *>(Form1) : Graphik;
+}
+
+// The shown control of that name (the main window and the full-screen strip may both hold one).
+QWidget *GezeigtesElement(const char *fenster, const char *name)
+{
+    for (QWidget *w : Fenster(fenster)->findChildren<QWidget *>(QLatin1String(name)))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QWidget *Nachbar(QWidget *w, const char *name)
+{
+    if (name)
+        return w->parentWidget()->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    for (QWidget *n : w->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (n != w && n->isVisible() && n->metaObject() == w->metaObject() && GibBeschriftungsbreite(n) > 0)
+            return n;
+    return nullptr;
+}
+
+// What is wrong with the caption of `w`: cut by its own width or its parent's edge, or in
+// another font than its neighbour's.
+QStringList Befund(QWidget *w, QWidget *nachbar)
+{
+    QStringList fehler;
+    // A tab bar (or a page control's): every tab that reads something whole and inside the bar.
+    const QTabBar *reiter = qobject_cast<const QTabBar *>(w);
+    if (const auto *seiten = qobject_cast<const QTabWidget *>(w))
+        reiter = seiten->tabBar();
+    if (reiter)
+        for (int i = 0; i < reiter->count(); ++i) {
+            const QString text = reiter->tabText(i);
+            const QRect platz = reiter->tabRect(i);
+            if (!reiter->isTabVisible(i) || text.trimmed().isEmpty())
+                continue;
+            if (reiter->fontMetrics().horizontalAdvance(text) > platz.width() || platz.right() >= reiter->width()
+                || reiter->mapTo(w->parentWidget(), platz.topRight()).x() >= w->parentWidget()->width())
+                fehler << QStringLiteral("%1's tab \"%2\" is cut").arg(w->objectName(), text);
+        }
+    const int noetig = GibBeschriftungsbreite(w);
+    const QString name = w->objectName();
+    if (noetig > w->width())
+        fehler << QStringLiteral("%1 needs %2 px for its caption, has %3").arg(name).arg(noetig).arg(w->width());
+    // A control that shows no caption (an edit) is cut where it reaches past its parent.
+    const int sichtbar = noetig > 0 ? std::min(noetig, w->width()) : w->width();
+    if (w->x() + sichtbar > w->parentWidget()->width())
+        fehler << QStringLiteral("%1 is cut at its parent's edge (%2 + %3 > %4)")
+                      .arg(name)
+                      .arg(w->x())
+                      .arg(sichtbar)
+                      .arg(w->parentWidget()->width());
+    if (!nachbar) {
+        if (!reiter)
+            fehler << QStringLiteral("%1 has no neighbour").arg(name);
+    }
+    else if (std::abs(w->font().pointSizeF() - nachbar->font().pointSizeF()) > 0.01)
+        fehler << QStringLiteral("%1 in %2 pt (%3 px wide), its neighbour %4 in %5 pt")
+                      .arg(name)
+                      .arg(w->font().pointSizeF())
+                      .arg(w->width())
+                      .arg(nachbar->objectName())
+                      .arg(nachbar->font().pointSizeF());
+    return fehler;
+}
+
+class Beschriftungstabelle : public Schalterweg
+{
+};
+
+// The captions that a switch of language or scale used to cut or set smaller than their row:
+// every row x {German, English} x {125 %, 100 %}, docked and in "Vollbild" where the control shows
+// there too.
+TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
+{
+    const auto achsenseite = [] {
+        if (auto *leiste = Graphik->Troupbox1->findChild<QTabBar *>(QStringLiteral("Troupbox1Seiten")))
+            leiste->setCurrentIndex(1);
+    };
+    const std::vector<TBeschriftung> zeilen = {
+        // "Polygons" / "Linestrings": two lines in the edit group and the graph window's object bar.
+        {"Form1", "VieleckeButton", nullptr, mGeometrie, kAngedockt, {}},
+        {"Graphik", "VieleckeButton", nullptr, mGeometrie, kVollbild, {}},
+        // "Zahlen" / "Numbers" of the axis page, beside the axis's own check box.
+        {"Graphik", "Stopxcheck", "sichtx", mFunktionen, kBeide, achsenseite},
+        // "Beschriftung" in the row under " Einblenden " of the normal distribution.
+        // (It shows once the distributions allow captions; the row shows it as they do.)
+        {"Form1", "SpeedButton199", "SpeedButton203", mStochastik, kAngedockt, [] {
+             Form1->PageControlStochU1->setCurrentIndex(2);
+             if (auto *k = Form1->findChild<QWidget *>(QStringLiteral("SpeedButton199")))
+                 k->show();
+         }},
+        // "Attraktoren" / "Attractors", the last tab of the space module's page control.
+        {"Form1", "PageControl1", nullptr, mRaummodul, kAngedockt, {}},
+        // "c.y" of the Julia constant in the full-screen fractal panel.
+        {"Graphik", "Edit17", "Edit16", mFraktale, kVollbild, [] {
+             // The fractal type "Julia": the second tab of the fractal panel.
+             if (auto *typen = Form1->findChild<QTabBar *>(QStringLiteral("TabControl1")))
+                 typen->setCurrentIndex(1);
+             Laufe();
+         }},
+        // "1. Dateneingabe" beside "2. Regression" on the full-screen data page.
+        {"Graphik", "SplineBButt1", "SplineBButt3", mDaten, kVollbild, {}},
+    };
+    QStringList fehler;
+    Durchlaufe([&](bool gross, bool englisch, bool vollbild) {
+        for (const TBeschriftung &z : zeilen) {
+            if (!(z.lagen & (vollbild ? kVollbild : kAngedockt)))
+                continue;
+            ZeigeModul(z.modul, vollbild);
+            if (z.zeige)
+                z.zeige();
+            Laufe();
+            const QString zeile = QStringLiteral("%1 %2, ").arg(QLatin1String(z.fenster), QLatin1String(z.name))
+                                  + Zustand(gross, englisch, vollbild);
+            QWidget *w = GezeigtesElement(z.fenster, z.name);
+            if (!w) {
+                // Which of its parents hides it.
+                QStringList kette;
+                for (QWidget *p = Fenster(z.fenster)->findChild<QWidget *>(QLatin1String(z.name)); p; p = p->parentWidget())
+                    if (p->isHidden())
+                        kette << p->objectName();
+                fehler << zeile + QStringLiteral(": not shown (hidden: %1)").arg(kette.join(QStringLiteral(", ")));
+                continue;
+            }
+            for (const QString &f : Befund(w, Nachbar(w, z.nachbar)))
+                fehler << zeile + QStringLiteral(": ") + f;
+        }
+    });
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
