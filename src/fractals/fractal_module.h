@@ -61,6 +61,9 @@ enum class TAuftragsphase
 };
 TAuftragsphase GibAuftragsphase();
 
+// How many drawings of the fractal module are on the stack now: 0 or 1.
+int GibZeichentiefe();
+
 // TGraphik.ZeichnenButtonClick: draws the current type into the graph window's picture with
 // the controls that could start other work disabled and the stop button shown; the picture
 // is kept in Fraktalbitmap. Before start-up has completed only the picture window is noted.

@@ -2,6 +2,8 @@
 // and template writers, the open command, the dispatcher by extension with its closing steps
 // and the failure path that every reader shares.
 #include "windows/main_window.h"
+
+#include "platform/pending_messages.h"
 #include "platform/status_bar.h"
 #include "platform/control_lookup.h"
 
@@ -392,7 +394,7 @@ bool TForm1::SchreibeStartdokument(const QString &pfad, bool vorlage)
 void TForm1::Meldung2()
 {
     AntwortJa = false;
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     AntwortJa = FrageBestaetigung(Sprachtext(449) + QStringLiteral("\n") + Sprachtext(349))
                 == ModalJa;
 }
@@ -447,7 +449,7 @@ void TForm1::SpeedButton7Click(QObject *Sender)
                 Graphik->GraphikResize(Sender);
         }
     }
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     if (Graphik)
         Graphik->SchalteMausdrehung3D(true);
     oeffnen3dmode = false;
@@ -508,14 +510,14 @@ void TForm1::oeffne(const QString &filename)
                 f.ComboBox1Change(&f);
             }
             if (tab == mRaummodul) {
-                QCoreApplication::processEvents();
+                VerarbeiteNachrichten();
                 f.oeffnen3dmode = false;
                 Rufe(Dienste().ZeichneRaummodul);
             }
             f.oeffnen3dmode = false;
-            QCoreApplication::processEvents();
+            VerarbeiteNachrichten();
             Rufe(Dienste().Graphik_Statusanzeige);
-            QCoreApplication::processEvents();
+            VerarbeiteNachrichten();
             if (Graphik)
                 Graphik->StatusBar1->repaint();
         }
