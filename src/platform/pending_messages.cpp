@@ -52,9 +52,21 @@ void GibFrei()
     gehalten.swap(z.gehalten);
     std::vector<TNachher> nachher;
     nachher.swap(z.nachher);
-    for (TGehalten &g : gehalten) {
+    for (std::size_t i = 0; i < gehalten.size(); ++i) {
+        TGehalten &g = gehalten[i];
         if (!g.ziel)
             continue;
+        // Of the moves of a drag one after the other only the last: the drag follows the mouse.
+        if (g.ereignis->type() == QEvent::MouseMove && i + 1 < gehalten.size()
+            && gehalten[i + 1].ereignis->type() == QEvent::MouseMove && gehalten[i + 1].ziel == g.ziel)
+            continue;
+        // A window a modal one opened meanwhile blocks takes no input, as the window system
+        // would not have given it any.
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            auto *w = qobject_cast<QWidget *>(g.ziel.data());
+            if (!w || (w->window() != modal && !modal->isAncestorOf(w)))
+                continue;
+        }
         if (g.ereignis->type() == QEvent::Close) {
             if (auto *fenster = qobject_cast<QWidget *>(g.ziel.data()))
                 fenster->close();
@@ -144,6 +156,8 @@ public:
 
 void VerarbeiteNachrichten(int ms)
 {
+    if (!QCoreApplication::instance())
+        return;
     TNachrichtenzustand &z = Zustand();
     if (!z.halter) {
         z.halter = new TEingabehalter;

@@ -32,7 +32,9 @@
 //   the stochastics page switch and its question, the geometry tools, their reset questions and
 //   label edit, the 3D labels, the undo of the parabola steps, the presentation layout's wait
 //   for the window system, the start's completion and the settings' write (windows/, shell/,
-//   stochastics/, geometry2d/, geometry3d/): nothing of the user.
+//   stochastics/, geometry2d/, geometry3d/): nothing of the user;
+// - the screenshot tool's waits (app/window_shots.cpp): nothing of the user.
+// Input held while a modal window opened meanwhile reaches only that window.
 #pragma once
 
 #include <QEventLoop>
