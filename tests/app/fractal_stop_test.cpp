@@ -2,7 +2,9 @@
 // on both ways a document comes (the start with it on the command line, Ctrl+O while another
 // module is shown): within a second of the stop no raster worker holds a column, nothing draws
 // afterwards, and the picture and the preview show what was drawn of this document and nothing
-// of the one before.
+// of the one before. And one drawing at a time: a drawing asked for while another runs stops it
+// and runs after it, and whatever the user does while a document draws (a table of fractals,
+// ways, phases and acts) leaves no worker at its column and a sound picture.
 #include "document_paths_fixture.h"
 
 #include "fractals/fractal_interaction.h"
