@@ -845,7 +845,7 @@ void ZeichnenButtonClick()
     // A drawing stopped before its last column (by the stop button, or by a request that came
     // in while it ran), or one the window system gave another size meanwhile, leaves a picture
     // that is not the settings' one.
-    if (SplashBeendet && Graphik && (!ganz || FraktalbildVeraltet()))
+    if (SplashBeendet && Graphik && (!ganz || !image1 || image1->size() != groesse))
         Graphik->Neuzeichnen(Graphik);
 }
 
