@@ -1,6 +1,5 @@
 #include "fractals/complex_formula_editor.h"
 
-#include "platform/pending_messages.h"
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
@@ -350,7 +349,7 @@ void TForm35::Edit7RightButtonClick(QLineEdit *edit)
     SetzeFokusStill(edit);
     ZeigeMenue(PopupMenu1, edit->mapToGlobal(QPoint(-2, edit->height() - 4)));
     SetzeFokusStill(edit);
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
     edit->setCursorPosition(int(edit->text().size()));
 }
 

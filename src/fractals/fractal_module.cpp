@@ -22,7 +22,6 @@
 #include "windows/module_tab_set.h"
 #include "shell/control_texts.h"
 #include "shell/settings_record.h"
-#include "platform/pending_messages.h"
 #include "platform/program_faults.h"
 #include "platform/status_bar.h"
 #include "document/document_globals.h"
@@ -157,9 +156,10 @@ TLjapunowbild GibLjapunowbild()
 
 namespace {
 
-// The drawing running now, when one does (never more than one: one asked for while it runs
-// waits until it has returned). Its stop, which its workers read directly, is set by the stop
-// button and by every request that comes while it runs.
+// The drawings running now, the latest last: a drawing started while another processes
+// pending messages runs inside it, and the workers of both hold columns. Each has a stop of its
+// own, which its workers read directly; the stop button sets them all (a drawing that starts
+// clears only the main window's flag, which asks the drawing in progress to end).
 std::vector<std::shared_ptr<std::atomic<bool>>> &LaufendeZeichnungen()
 {
     static std::vector<std::shared_ptr<std::atomic<bool>>> laufend;
@@ -172,71 +172,11 @@ class TZeichenlauf
 public:
     TZeichenlauf() { LaufendeZeichnungen().push_back(abbruch); }
     ~TZeichenlauf() { std::erase(LaufendeZeichnungen(), abbruch); }
-    static int Tiefe() { return int(LaufendeZeichnungen().size()); }
     TZeichenlauf(const TZeichenlauf &) = delete;
     TZeichenlauf &operator=(const TZeichenlauf &) = delete;
 
     const std::shared_ptr<std::atomic<bool>> abbruch = std::make_shared<std::atomic<bool>>(false);
 };
-
-// Whether a drawing must not start now: another one is on the stack, or pending messages are
-// being processed (platform/pending_messages.h), whoever does it. One asked for then waits
-// until that has returned (NachDerArbeit), and the drawing running stops.
-bool ZeichnungGesperrt() { return TZeichenlauf::Tiefe() > 0 || GibNachrichtentiefe() > 0; }
-
-// Stops the drawing running, its workers at once.
-void StoppeLaufende()
-{
-    if (Form1)
-        Form1->stop = true;
-    for (const std::shared_ptr<std::atomic<bool>> &abbruch : LaufendeZeichnungen())
-        abbruch->store(true);
-}
-
-// The drawing job as a work that processes pending messages: the stop buttons take the user's
-// clicks while it runs; any other input of the user is held back, stops the job, and comes
-// back once the job has returned.
-const char kFraktalarbeit[] = "fractal drawing";
-class TZeichenarbeit : public TArbeitslauf
-{
-public:
-    TZeichenarbeit() : TArbeitslauf(kFraktalarbeit)
-    {
-        for (QWidget *fenster : QApplication::topLevelWidgets())
-            for (const char *name : {"StopButton", "Speed2Stop"})
-                for (QWidget *stopp : fenster->findChildren<QWidget *>(QLatin1String(name)))
-                    LassDurch(stopp);
-        BeiEingabe([] { StopButtonClick(); });
-    }
-};
-
-// A drawing into a picture under the gate: none while another runs or messages are processed
-// (the running one is stopped instead, 0 columns drawn); the preview cache belongs to the
-// drawing while it runs, and is kept only when it was filled whole.
-template <class FZeichne>
-int ZeichneEinzeln(QImage &bild, TZeichenziel ziel, FZeichne &&zeichne)
-{
-    if (!Form1)
-        return 0;
-    if (ZeichnungGesperrt()) {
-        StoppeLaufende();
-        return 0;
-    }
-    const TZeichenarbeit arbeit;
-    QVector<QVector<double>> werte, betrag2;
-    const bool vorschau = ziel == TZeichenziel::Vorschau;
-    if (vorschau) {
-        werte.swap(Form1->boxarray);
-        betrag2.swap(Form1->Radiusarray);
-    }
-    TVorschauCache cache{&werte, &betrag2, Form1->boxarrayverwenden};
-    const int spalten = zeichne(vorschau ? &cache : nullptr);
-    if (vorschau && Form1 && spalten >= bild.width()) {
-        Form1->boxarray.swap(werte);
-        Form1->Radiusarray.swap(betrag2);
-    }
-    return spalten;
-}
 
 // Progress of a drawing: pending messages are processed every tenth column of the plain loop
 // and between the waits of the workers; the picture is shown as it grows. The drawing goes on
@@ -257,7 +197,7 @@ TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
                 zeigen(bild.copy(0, 0, x, bild.height()));
                 uhr->restart();
             }
-            VerarbeiteNachrichten();
+            QCoreApplication::processEvents();
         }
         return Form1 && !Form1->stop && !abbruch->load();
     };
@@ -269,34 +209,34 @@ int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
                      const std::function<void(const QImage &)> &zeigen,
                      const std::function<void(int, int)> &spalten)
 {
-    return ZeichneEinzeln(bild, ziel, [&](TVorschauCache *cache) {
-        Form1->stop = true;
-        const TFraktalbild auftrag = GibFraktalbild(Typ);
-        if (bild.width() <= 0 || bild.height() <= 0)
-            return 0;
-        Form1->stop = false;
-        const TZeichenlauf lauf;
-        return ZeichneFraktalRaster(auftrag, bild, cache, 0, Fortschritt(bild, 10, zeigen, spalten, lauf.abbruch),
-                                    lauf.abbruch.get());
-    });
+    if (!Form1)
+        return 0;
+    Form1->stop = true;
+    const TFraktalbild auftrag = GibFraktalbild(Typ);
+    if (bild.width() <= 0 || bild.height() <= 0)
+        return 0;
+    Form1->stop = false;
+    const TZeichenlauf lauf;
+    TVorschauCache cache{&Form1->boxarray, &Form1->Radiusarray, Form1->boxarrayverwenden};
+    return ZeichneFraktalRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
+                                0, Fortschritt(bild, 10, zeigen, spalten, lauf.abbruch), lauf.abbruch.get());
 }
 
 int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
                      const std::function<void(const QImage &)> &zeigen,
                      const std::function<void(int, int)> &spalten)
 {
-    return ZeichneEinzeln(bild, ziel, [&](TVorschauCache *cache) {
-        Form1->stop = true;
-        const TLjapunowbild auftrag = GibLjapunowbild();
-        if (bild.width() <= 0 || bild.height() <= 0)
-            return 0;
-        Form1->stop = false;
-        const TZeichenlauf lauf;
-        if (cache)
-            cache->betrag2 = nullptr;
-        return ZeichneLjapunowRaster(auftrag, bild, cache, 0, Fortschritt(bild, 5, zeigen, spalten, lauf.abbruch),
-                                     lauf.abbruch.get());
-    });
+    if (!Form1)
+        return 0;
+    Form1->stop = true;
+    const TLjapunowbild auftrag = GibLjapunowbild();
+    if (bild.width() <= 0 || bild.height() <= 0)
+        return 0;
+    Form1->stop = false;
+    const TZeichenlauf lauf;
+    TVorschauCache cache{&Form1->boxarray, nullptr, Form1->boxarrayverwenden};
+    return ZeichneLjapunowRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
+                                 0, Fortschritt(bild, 5, zeigen, spalten, lauf.abbruch), lauf.abbruch.get());
 }
 
 namespace {
@@ -407,25 +347,14 @@ TBildzustand &Bildzustand()
 
 // Disables the controls that could start other work while the picture is drawn, shows the stop
 // button and says on the redraw button that a drawing runs, and undoes it all when it goes out
-// of scope (also after an error). A lock taken while one holds (the picture of the drawing job)
-// leaves it to the outer one. A preview of its own (`nurStopp`) only shows the stop and that it
-// draws: the controls it came from keep the keys (input there stops it and comes after it).
+// of scope (also after an error). A lock taken while one holds (the picture of the drawing job,
+// a drawing inside another) leaves it to the outer one.
 class TSperre
 {
 public:
-    explicit TSperre(bool nurStopp = false)
+    TSperre()
     {
         if (tiefe++ > 0)
-            return;
-        aussen = true;
-        fenster = Graphik;
-        if (QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton"))
-            stopp->show();
-        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
-            klein->setEnabled(true);
-        if (fenster)
-            fenster->ZeigeZeichenlauf(true);
-        if (nurStopp)
             return;
         static const char *const graphik[] = {
             "troupbox6", "Troupbox7", "PanelG8", "GroupBox10", "GroupBox11",
@@ -451,16 +380,22 @@ public:
             Graphik->Image1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
             bild = Graphik->Image1;
         }
+        if (QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton"))
+            stopp->show();
+        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
+            klein->setEnabled(true);
+        fenster = Graphik;
+        if (fenster)
+            fenster->ZeigeZeichenlauf(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        zeiger = true;
+        aussen = true;
     }
     ~TSperre()
     {
         --tiefe;
         if (!aussen)
             return;
-        if (zeiger)
-            QApplication::restoreOverrideCursor();
+        QApplication::restoreOverrideCursor();
         if (fenster)
             fenster->ZeigeZeichenlauf(false);
         for (const QPointer<QWidget> &w : widgets)
@@ -488,7 +423,7 @@ private:
         }
     }
     static inline int tiefe = 0;
-    bool aussen = false, zeiger = false;
+    bool aussen = false;
     std::vector<QPointer<QWidget>> widgets;
     std::vector<QPointer<QAction>> aktionen;
     QPointer<QWidget> bild;
@@ -550,29 +485,18 @@ void VerwirfAusstehende()
     ++a.lauf;
 }
 
-// The job's phase while it draws (back to what it was when it ends, also by an error): the
-// job planned, or a preview or picture asked for at once.
+// The job's phase while it draws (back to none when it ends, also by an error).
 class TAuftragslauf
 {
 public:
-    explicit TAuftragslauf(std::optional<TAuftragsphase> phase = std::nullopt)
-        : laeuftVorher(Ausstehend().laeuft), phaseVorher(Ausstehend().phase)
-    {
-        Ausstehend().laeuft = true;
-        if (phase)
-            Ausstehend().phase = *phase;
-    }
+    TAuftragslauf() { Ausstehend().laeuft = true; }
     ~TAuftragslauf()
     {
-        Ausstehend().laeuft = laeuftVorher;
-        Ausstehend().phase = laeuftVorher ? phaseVorher : TAuftragsphase::Keine;
+        Ausstehend().laeuft = false;
+        Ausstehend().phase = TAuftragsphase::Keine;
     }
     TAuftragslauf(const TAuftragslauf &) = delete;
     TAuftragslauf &operator=(const TAuftragslauf &) = delete;
-
-private:
-    const bool laeuftVorher;
-    const TAuftragsphase phaseVorher;
 };
 
 
@@ -600,7 +524,7 @@ void PlaneAusstehende(int wartezeit, int versuche)
 // Mandelbrot picture, the preview is the Julia set of that constant, as its caption says.
 bool ZeichneVorschau(bool zeigen)
 {
-    const QPointer<QLabel> ziel = Vorschauziel();
+    QLabel *ziel = Vorschauziel();
     if (!ziel)
         return true;
     QImage bild = Bild(ziel, ziel->size());
@@ -610,13 +534,10 @@ bool ZeichneVorschau(bool zeigen)
     Zeichenabschnitt("the fractal preview", [&] {
         spalten = Zeichne(bild, julia ? mdJulia : Modusnummer, julia ? TZeichenziel::Bild : TZeichenziel::Vorschau,
                           zeigen ? std::function<void(const QImage &)>([ziel, &alt](const QImage &teil) {
-                              if (ziel)
-                                  ZeigeTeil(ziel, alt, teil);
+                              ZeigeTeil(ziel, alt, teil);
                           })
                                  : std::function<void(const QImage &)>());
     });
-    if (!ziel)
-        return false;
     ziel->setPixmap(QPixmap::fromImage(bild));
     return spalten >= bild.width();
 }
@@ -630,13 +551,7 @@ void FuehreAusstehendeAus(int versuche)
 {
     if (!Form1 || !Graphik)
         return;
-    // Never inside a drawing or another work's message processing: once it has returned.
-    if (ZeichnungGesperrt() || Ausstehend().laeuft || zeichnetBild) {
-        static const char schluessel = 0;
-        NachDerArbeit(Graphik, &schluessel, [versuche] { PlaneAusstehende(0, versuche); });
-        return;
-    }
-    if (LaufendeOeffnungen > 0) {
+    if (LaufendeOeffnungen > 0 || Ausstehend().laeuft || zeichnetBild) {
         PlaneAusstehende(0, versuche);
         return;
     }
@@ -649,7 +564,6 @@ void FuehreAusstehendeAus(int versuche)
         return;
     const int lauf = Ausstehend().lauf;
     const auto beendet = [lauf] { return !Graphik || Ausstehend().lauf != lauf; };
-    const TZeichenarbeit arbeit;
     const TAuftragslauf auftrag;
     std::optional<TSperre> sperre;
     if (Ausstehend().vorschau) {
@@ -669,7 +583,7 @@ void FuehreAusstehendeAus(int versuche)
         // Between the preview and the picture the messages are processed once, as between the
         // columns of a drawing: a stop that came in now ends the job.
         Ausstehend().phase = TAuftragsphase::Zwischen;
-        VerarbeiteNachrichten();
+        QCoreApplication::processEvents();
         if (beendet())
             return;
     }
@@ -707,8 +621,6 @@ void ZeichneWennLeer(bool auchVeraltet)
 
 } // namespace
 
-int GibZeichentiefe() { return TZeichenlauf::Tiefe(); }
-
 bool FraktalzeichnungWartet()
 {
     const TAusstehend &a = Ausstehend();
@@ -740,44 +652,16 @@ void EinmalZeichnen()
     // they are filled after the bar was first painted).
     GradientZeichnen();
     Form1->stop = true;
-    const auto gewuenscht = [] {
-        return Form1 && Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= mdMandelbrot
-               && Modusnummer <= mdLjapunow;
-    };
-    if (gewuenscht() && ZeichnungGesperrt()) {
-        // Asked for inside a drawing or a work's message processing: the drawing running stops
-        // and the preview is drawn once that has returned.
-        StoppeLaufende();
-        Form1->boxzeichnen = false;
-        static const char schluessel = 0;
-        NachDerArbeit(Graphik, &schluessel, [] {
-            if (Form1) {
-                Form1->boxzeichnen = true;
-                EinmalZeichnen();
-            }
-        });
-        return;
-    }
-    VerarbeiteNachrichten();
-    if (!Form1)
-        return;
-    if (gewuenscht()) {
+    QCoreApplication::processEvents();
+    if (Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= mdMandelbrot
+        && Modusnummer <= mdLjapunow) {
         if (LaufendeOeffnungen > 0) {
             // A document's preview, of whatever size, is drawn once the open has ended.
             Ausstehend().vorschau = true;
             PlaneAusstehende(0, 100);
-        } else if (ZeichnungGesperrt() || Ausstehend().laeuft) {
-            // A job drawing now (this preview was asked for from inside it): after it.
-            Ausstehend().vorschau = true;
-            PlaneAusstehende(0, 100);
         } else {
             Ausstehend().vorschau = false;
-            {
-                const TZeichenarbeit arbeit;
-                const TAuftragslauf auftrag(TAuftragsphase::Vorschau);
-                const TSperre sperre(true);
-                ZeichneVorschau(false);
-            }
+            ZeichneVorschau(false);
             // A picture never drawn (as at start in this module) is drawn once.
             if (BildLeer())
                 ZeichneWennLeer(false);
@@ -788,18 +672,8 @@ void EinmalZeichnen()
 
 void ZeichnenButtonClick()
 {
-    if (!Form1 || !Graphik || Form1->beispielwahl)
+    if (!Form1 || !Graphik || Form1->beispielwahl || zeichnetBild)
         return;
-    if (zeichnetBild || ZeichnungGesperrt()) {
-        // Asked for while a drawing runs or messages are processed: that drawing stops, and
-        // the picture is drawn once it has returned, as the user asked.
-        StoppeLaufende();
-        static const char schluessel = 0;
-        NachDerArbeit(Graphik, &schluessel, [] { ZeichnenButtonClick(); });
-        return;
-    }
-    const TZeichenarbeit arbeit;
-    const TAuftragslauf auftrag(TAuftragsphase::Bild);
     zeichnetBild = true;
     Bildzustand().stehenlassen = false;
     Graphik->Gezeichnet(Graphik);
@@ -808,7 +682,7 @@ void ZeichnenButtonClick()
         const TFunktionSpeicher &satz = Funktionsspeicher[Typ()];
         Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
     }
-    const QPointer<QLabel> image1 = Graphik->Image1;
+    QLabel *image1 = Graphik->Image1;
     const QSize groesse = image1->size();
     QImage bild = Bild(image1, groesse);
     Bildzustand().gezeichneterStand.reset();
@@ -820,17 +694,10 @@ void ZeichnenButtonClick()
             const TBildstand stand = AktuellerBildstand();
             int spalten = 0;
             Zeichenabschnitt("the fractal", [&] {
-                spalten = Zeichne(bild, Typ(), TZeichenziel::Bild, [image1, &alt](const QImage &teil) {
-                    if (image1)
-                        ZeigeTeil(image1, alt, teil);
-                });
+                spalten = Zeichne(bild, Typ(), TZeichenziel::Bild,
+                                  [image1, &alt](const QImage &teil) { ZeigeTeil(image1, alt, teil); });
             });
-            // At the window's size (a stretched copy when the window system changed it meanwhile).
-            if (image1)
-                image1->setPixmap(QPixmap::fromImage(
-                    bild.size() == image1->size()
-                        ? bild
-                        : bild.scaled(image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+            image1->setPixmap(QPixmap::fromImage(bild));
             ganz = spalten >= bild.width();
             if (ganz)
                 Bildzustand().gezeichneterStand = stand;
@@ -842,10 +709,9 @@ void ZeichnenButtonClick()
         }
     }
     zeichnetBild = false;
-    // A drawing stopped before its last column (by the stop button, or by a request that came
-    // in while it ran), or one the window system gave another size meanwhile, leaves a picture
-    // that is not the settings' one.
-    if (SplashBeendet && Graphik && (!ganz || !image1 || image1->size() != groesse))
+    // A drawing stopped before its last column (by the stop button, or by a change that came
+    // in while it ran) leaves a picture that is not the settings' one.
+    if (SplashBeendet && !ganz && Graphik)
         Graphik->Neuzeichnen(Graphik);
 }
 

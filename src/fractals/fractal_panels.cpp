@@ -1,6 +1,5 @@
 #include "fractals/fractal_panels.h"
 
-#include "platform/pending_messages.h"
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 
@@ -666,7 +665,7 @@ void Groessenaenderung(QObject *Sender, bool breite)
     }
     PasseVorschaugroessenAn();
     Form1->boxzeichnen = true;
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
     if (!Form1->oeffnenmode)
         EinmalZeichnen();
     Form1->oeffnenmode = false;
@@ -1105,7 +1104,7 @@ void KRadioButtonMouseUp(int tag)
     massstabboxzeigen();
     if (!Form1->boxzeichnen) {
         Form1->boxzeichnen = true;
-        VerarbeiteNachrichten();
+        QCoreApplication::processEvents();
         if (!Form1->oeffnenmode)
             EinmalZeichnen();
         Form1->oeffnenmode = false;
@@ -1135,7 +1134,7 @@ void GraphikTabControl2Change()
 // Opens the third-parameter window below its panel when the states use c.
 void SpeedButton232Click(bool ausGraphik)
 {
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
     const QLineEdit *edit = ausGraphik ? GrafikEdit("EditZustaende") : HauptEdit("EditZustaende");
     if (edit && edit->text().contains(QLatin1Char('c'))) {
         if (QWidget *fenster = Drittparameterfenster()) {

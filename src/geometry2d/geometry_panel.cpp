@@ -1,6 +1,4 @@
 #include "geometry2d/geometry_panel.h"
-
-#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
@@ -447,7 +445,7 @@ void TabControl5Change(bool gefragt)
     const QString frage = GibResetFrage(mGeometrie, einfach);
     if (BestaetigungDlg)
         BestaetigungDlg->Label1->setText(frage);
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
     if (gefragt && StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
         ResetAllerModule();
 }

@@ -1,6 +1,5 @@
 #include "shell/settings_record.h"
 
-#include "platform/pending_messages.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 
@@ -165,7 +164,7 @@ void MeldeEinstellungsFehler()
 
 void SpeichereEinstellung()
 {
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
     if (!SchreibeEinstellungsdatei())
         MeldeEinstellungsFehler();
 }

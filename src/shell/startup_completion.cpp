@@ -1,6 +1,4 @@
 #include "shell/startup_completion.h"
-
-#include "platform/pending_messages.h"
 #include "shell/services.h"
 #include "platform/control_lookup.h"
 
@@ -677,7 +675,7 @@ void TFormOeffne::FormCreate(QObject *)
         Rufe(Dienste().Graphik_TracebuttonClick);
     PasseWineAn();
     Form1->SetzePunktButton();
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
     ZeichneStatusleisteNeu();
     HalteMeldungenZurueck(false);
 }

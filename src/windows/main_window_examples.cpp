@@ -1,7 +1,6 @@
 // The main window's examples button and the menu-button behaviour of its toolbar.
 #include "windows/main_window.h"
 
-#include "platform/pending_messages.h"
 #include "shell/text_table.h"
 #include "windows/example_popup.h"
 #include "windows/graph_window.h"
@@ -26,7 +25,7 @@ void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool obenRechts)
         Edit1->setFocus();
         Edit1->end(false);
     }
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
 }
 
 // Opens the examples menu below the button.

@@ -3,7 +3,6 @@
 // and the failure path that every reader shares.
 #include "windows/main_window.h"
 #include "platform/focus_rules.h"
-#include "platform/pending_messages.h"
 #include "platform/status_bar.h"
 #include "platform/control_lookup.h"
 
@@ -394,7 +393,7 @@ bool TForm1::SchreibeStartdokument(const QString &pfad, bool vorlage)
 void TForm1::Meldung2()
 {
     AntwortJa = false;
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
     AntwortJa = FrageBestaetigung(Sprachtext(449) + QStringLiteral("\n") + Sprachtext(349))
                 == ModalJa;
 }
@@ -454,7 +453,7 @@ void TForm1::SpeedButton7Click(QObject *Sender)
                 Graphik->Edit3->end(false);
         }
     }
-    VerarbeiteNachrichten();
+    QCoreApplication::processEvents();
     if (Graphik)
         Graphik->SchalteMausdrehung3D(true);
     oeffnen3dmode = false;
@@ -515,14 +514,14 @@ void TForm1::oeffne(const QString &filename)
                 f.ComboBox1Change(&f);
             }
             if (tab == mRaummodul) {
-                VerarbeiteNachrichten();
+                QCoreApplication::processEvents();
                 f.oeffnen3dmode = false;
                 Rufe(Dienste().ZeichneRaummodul);
             }
             f.oeffnen3dmode = false;
-            VerarbeiteNachrichten();
+            QCoreApplication::processEvents();
             Rufe(Dienste().Graphik_Statusanzeige);
-            VerarbeiteNachrichten();
+            QCoreApplication::processEvents();
             if (Graphik)
                 Graphik->StatusBar1->repaint();
             // The narrow formula edit shows a long formula from its start, as after an

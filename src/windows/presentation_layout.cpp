@@ -1,7 +1,6 @@
 #include "windows/presentation_layout.h"
 
 #include "platform/focus_rules.h"
-#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/text_fit.h"
@@ -772,7 +771,7 @@ void WarteAufAnzeige(QWidget &w, int ms)
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms && !(w.windowHandle() && w.windowHandle()->isExposed()))
-        VerarbeiteNachrichten(10);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 } // namespace
 
