@@ -168,12 +168,8 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
                  ausschneiden();
                  SchalteSkala();
              }, {}},
-            // The mode, its groups and its preview stay through a visit of another module and
-            // through the full screen.
-            {"another module and back in the Julia constant mode", [] {
-                 KlickeModul(mFunktionen);
-                 KlickeModul(mFraktale);
-             }, julia, ausschneiden, {}},
+            // The mode, its groups and its preview stay through the full screen (a visit of
+            // another module ends the mode: Sprachwechselbild.AModuleVisitEndsTheJuliaConstantMode).
             {"F11 and F11 in the Julia constant mode", [] {
                  F11();
                  F11();
