@@ -99,10 +99,7 @@ protected:
         if (!DesktopFehlt().isEmpty())
             GTEST_SKIP() << DesktopFehlt().toStdString();
         Programmstarttest::SetUp();
-        // The real boxes, not the recorded messages and answers of the fixture.
-        SetzeInfoAnzeige(nullptr);
-        SetzeDateidialogeZurueck();
-        StarteAufFlaeche(QRect(0, 0, 1600, 1000));
+        StarteMitEchtenDialogen(QRect(0, 0, 1600, 1000));
         WarteBis([] { return Form1->isActiveWindow() || Graphik->isActiveWindow(); }, 2000);
     }
 
