@@ -2,6 +2,7 @@
 // looking over the layout by eye (scripts/screenshots runs it under a virtual screen). It starts
 // the program as usual, waits for the start to complete, and then drives the windows.
 #include "app/service_installer.h"
+#include "platform/pending_messages.h"
 #include "shell/program_start.h"
 #include "shell/start_state.h"
 #include "windows/graph_window.h"
@@ -27,7 +28,7 @@ void Warte(int ms)
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        VerarbeiteNachrichten(20);
         QThread::msleep(5);
     }
 }

@@ -1,5 +1,6 @@
 #include "export/copy_dialog.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "export/picture_export.h"
 #include "export/picture_rules.h"
@@ -277,7 +278,7 @@ void TKopierDlg::OKBtnClick()
             // straight to the chosen target.
             if (QWidget *tabelle = GibFormular(QStringLiteral("Form23"))) {
                 tabelle->show();
-                QCoreApplication::processEvents();
+                VerarbeiteNachrichten();
             }
             if (Dienste().Form23_Tabelle) {
                 const QList<QStringList> zeilen = Dienste().Form23_Tabelle();

@@ -1,5 +1,6 @@
 #include "export/print_dialog.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "document/module_numbers.h"
 #include "export/picture_export.h"
@@ -257,7 +258,7 @@ void TDruckDlg::OKBtnClick()
         OKBtn->setEnabled(false);
         CancelBtn->setEnabled(false);
         const bool gelungen = berechneBitmap();
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         SetzeSchliessknopf(true);
         StopButton->setEnabled(false);
         OKBtn->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "fractals/complex_formula_editor.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
@@ -349,7 +350,7 @@ void TForm35::Edit7RightButtonClick(QLineEdit *edit)
     SetzeFokusStill(edit);
     ZeigeMenue(PopupMenu1, edit->mapToGlobal(QPoint(-2, edit->height() - 4)));
     SetzeFokusStill(edit);
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     edit->setCursorPosition(int(edit->text().size()));
 }
 

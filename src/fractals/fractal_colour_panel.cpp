@@ -1,5 +1,6 @@
 #include "fractals/fractal_colour_panel.h"
 
+#include "platform/pending_messages.h"
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
@@ -203,7 +204,7 @@ void Stern1Click(int tag)
 {
     if (!Form1)
         return;
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     Form1->stop = true;
     if (const auto zeile = GibSternzeile(tag)) {
         Funktionsspeicher[47].checked = Funktionsspeicher[48].checked = zeile->linear;

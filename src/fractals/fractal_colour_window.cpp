@@ -1,5 +1,6 @@
 #include "fractals/fractal_colour_window.h"
 
+#include "platform/pending_messages.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_panels.h"
@@ -182,7 +183,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
         if (QWidget *rahmen = Fraktalelement("TabControl2"))
             if (auto *haupt = rahmen->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
                 haupt->setCurrentIndex(index != 0 ? 1 : 0);
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         updaten();
     });
     for (const char *name : {"Label25", "TrackBar5", "EditLambda"})

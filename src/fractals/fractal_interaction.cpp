@@ -1,4 +1,6 @@
 #include "fractals/fractal_interaction.h"
+
+#include "platform/pending_messages.h"
 #include "platform/text_fit.h"
 #include "platform/box_owner.h"
 #include "platform/control_lookup.h"
@@ -299,13 +301,16 @@ void ZeichneJuliaVorschau()
 {
     if (!Form1 || !Graphik)
         return;
-    QLabel *ziel = Vorschauziel();
+    const QPointer<QLabel> ziel = Vorschauziel();
     if (!ziel)
         return;
     QImage bild(ziel->size(), QImage::Format_RGB32);
     bild.fill(Qt::white);
-    Zeichenabschnitt("the Julia preview", [&] { ZeichnenFraktale(bild, 42, TZeichenziel::Bild); });
-    ziel->setPixmap(QPixmap::fromImage(bild));
+    int spalten = 0;
+    Zeichenabschnitt("the Julia preview", [&] { spalten = ZeichnenFraktale(bild, 42, TZeichenziel::Bild); });
+    // None drawn while another drawing ran: the box keeps what it shows.
+    if (ziel && spalten > 0)
+        ziel->setPixmap(QPixmap::fromImage(bild));
 }
 
 namespace {
@@ -633,7 +638,7 @@ void Image1MouseUp(int X, int Y)
     TMaus &m = Maus();
     Zeichenabschnitt("the fractal's mouse release", [&] {
         const bool aktuell = !Graphik->RotPfeil->isHidden() == false;
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         const int modus = GibMausmodus();
         const TBildabbildung a = GibAktuelleAbbildung();
         if (TGummiband *band = Gummiband())

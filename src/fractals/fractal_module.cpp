@@ -22,6 +22,7 @@
 #include "windows/module_tab_set.h"
 #include "shell/control_texts.h"
 #include "shell/settings_record.h"
+#include "platform/pending_messages.h"
 #include "platform/program_faults.h"
 #include "platform/status_bar.h"
 #include "document/document_globals.h"
@@ -156,10 +157,9 @@ TLjapunowbild GibLjapunowbild()
 
 namespace {
 
-// The drawings running now, the latest last: a drawing started while another processes
-// pending messages runs inside it, and the workers of both hold columns. Each has a stop of its
-// own, which its workers read directly; the stop button sets them all (a drawing that starts
-// clears only the main window's flag, which asks the drawing in progress to end).
+// The drawing running now, when one does (never more than one: one asked for while it runs
+// waits until it has returned). Its stop, which its workers read directly, is set by the stop
+// button and by every request that comes while it runs.
 std::vector<std::shared_ptr<std::atomic<bool>>> &LaufendeZeichnungen()
 {
     static std::vector<std::shared_ptr<std::atomic<bool>>> laufend;
@@ -172,11 +172,71 @@ class TZeichenlauf
 public:
     TZeichenlauf() { LaufendeZeichnungen().push_back(abbruch); }
     ~TZeichenlauf() { std::erase(LaufendeZeichnungen(), abbruch); }
+    static int Tiefe() { return int(LaufendeZeichnungen().size()); }
     TZeichenlauf(const TZeichenlauf &) = delete;
     TZeichenlauf &operator=(const TZeichenlauf &) = delete;
 
     const std::shared_ptr<std::atomic<bool>> abbruch = std::make_shared<std::atomic<bool>>(false);
 };
+
+// Whether a drawing must not start now: another one is on the stack, or pending messages are
+// being processed (platform/pending_messages.h), whoever does it. One asked for then waits
+// until that has returned (NachDerArbeit), and the drawing running stops.
+bool ZeichnungGesperrt() { return TZeichenlauf::Tiefe() > 0 || GibNachrichtentiefe() > 0; }
+
+// Stops the drawing running, its workers at once.
+void StoppeLaufende()
+{
+    if (Form1)
+        Form1->stop = true;
+    for (const std::shared_ptr<std::atomic<bool>> &abbruch : LaufendeZeichnungen())
+        abbruch->store(true);
+}
+
+// The drawing job as a work that processes pending messages: the stop buttons take the user's
+// clicks while it runs; any other input of the user is held back, stops the job, and comes
+// back once the job has returned.
+const char kFraktalarbeit[] = "fractal drawing";
+class TZeichenarbeit : public TArbeitslauf
+{
+public:
+    TZeichenarbeit() : TArbeitslauf(kFraktalarbeit)
+    {
+        for (QWidget *fenster : QApplication::topLevelWidgets())
+            for (const char *name : {"StopButton", "Speed2Stop"})
+                for (QWidget *stopp : fenster->findChildren<QWidget *>(QLatin1String(name)))
+                    LassDurch(stopp);
+        BeiEingabe([] { StopButtonClick(); });
+    }
+};
+
+// A drawing into a picture under the gate: none while another runs or messages are processed
+// (the running one is stopped instead, 0 columns drawn); the preview cache belongs to the
+// drawing while it runs, and is kept only when it was filled whole.
+template <class FZeichne>
+int ZeichneEinzeln(QImage &bild, TZeichenziel ziel, FZeichne &&zeichne)
+{
+    if (!Form1)
+        return 0;
+    if (ZeichnungGesperrt()) {
+        StoppeLaufende();
+        return 0;
+    }
+    const TZeichenarbeit arbeit;
+    QVector<QVector<double>> werte, betrag2;
+    const bool vorschau = ziel == TZeichenziel::Vorschau;
+    if (vorschau) {
+        werte.swap(Form1->boxarray);
+        betrag2.swap(Form1->Radiusarray);
+    }
+    TVorschauCache cache{&werte, &betrag2, Form1->boxarrayverwenden};
+    const int spalten = zeichne(vorschau ? &cache : nullptr);
+    if (vorschau && Form1 && spalten >= bild.width()) {
+        Form1->boxarray.swap(werte);
+        Form1->Radiusarray.swap(betrag2);
+    }
+    return spalten;
+}
 
 // Progress of a drawing: pending messages are processed every tenth column of the plain loop
 // and between the waits of the workers; the picture is shown as it grows. The drawing goes on
@@ -197,7 +257,7 @@ TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
                 zeigen(bild.copy(0, 0, x, bild.height()));
                 uhr->restart();
             }
-            QCoreApplication::processEvents();
+            VerarbeiteNachrichten();
         }
         return Form1 && !Form1->stop && !abbruch->load();
     };
@@ -209,34 +269,34 @@ int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
                      const std::function<void(const QImage &)> &zeigen,
                      const std::function<void(int, int)> &spalten)
 {
-    if (!Form1)
-        return 0;
-    Form1->stop = true;
-    const TFraktalbild auftrag = GibFraktalbild(Typ);
-    if (bild.width() <= 0 || bild.height() <= 0)
-        return 0;
-    Form1->stop = false;
-    const TZeichenlauf lauf;
-    TVorschauCache cache{&Form1->boxarray, &Form1->Radiusarray, Form1->boxarrayverwenden};
-    return ZeichneFraktalRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
-                                0, Fortschritt(bild, 10, zeigen, spalten, lauf.abbruch), lauf.abbruch.get());
+    return ZeichneEinzeln(bild, ziel, [&](TVorschauCache *cache) {
+        Form1->stop = true;
+        const TFraktalbild auftrag = GibFraktalbild(Typ);
+        if (bild.width() <= 0 || bild.height() <= 0)
+            return 0;
+        Form1->stop = false;
+        const TZeichenlauf lauf;
+        return ZeichneFraktalRaster(auftrag, bild, cache, 0, Fortschritt(bild, 10, zeigen, spalten, lauf.abbruch),
+                                    lauf.abbruch.get());
+    });
 }
 
 int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
                      const std::function<void(const QImage &)> &zeigen,
                      const std::function<void(int, int)> &spalten)
 {
-    if (!Form1)
-        return 0;
-    Form1->stop = true;
-    const TLjapunowbild auftrag = GibLjapunowbild();
-    if (bild.width() <= 0 || bild.height() <= 0)
-        return 0;
-    Form1->stop = false;
-    const TZeichenlauf lauf;
-    TVorschauCache cache{&Form1->boxarray, nullptr, Form1->boxarrayverwenden};
-    return ZeichneLjapunowRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
-                                 0, Fortschritt(bild, 5, zeigen, spalten, lauf.abbruch), lauf.abbruch.get());
+    return ZeichneEinzeln(bild, ziel, [&](TVorschauCache *cache) {
+        Form1->stop = true;
+        const TLjapunowbild auftrag = GibLjapunowbild();
+        if (bild.width() <= 0 || bild.height() <= 0)
+            return 0;
+        Form1->stop = false;
+        const TZeichenlauf lauf;
+        if (cache)
+            cache->betrag2 = nullptr;
+        return ZeichneLjapunowRaster(auftrag, bild, cache, 0, Fortschritt(bild, 5, zeigen, spalten, lauf.abbruch),
+                                     lauf.abbruch.get());
+    });
 }
 
 namespace {
@@ -347,14 +407,27 @@ TBildzustand &Bildzustand()
 
 // Disables the controls that could start other work while the picture is drawn, shows the stop
 // button and says on the redraw button that a drawing runs, and undoes it all when it goes out
-// of scope (also after an error). A lock taken while one holds (the picture of the drawing job,
-// a drawing inside another) leaves it to the outer one.
+// of scope (also after an error). A lock taken while one holds (the picture of the drawing job)
+// leaves it to the outer one. A preview of its own (`nurStopp`) only shows the stop and that it
+// draws: the controls it came from keep the keys (input there stops it and comes after it).
 class TSperre
 {
 public:
-    TSperre()
+    explicit TSperre(bool nurStopp = false)
     {
         if (tiefe++ > 0)
+            return;
+        aussen = true;
+        fenster = Graphik;
+        fokus = QApplication::focusWidget();
+        stopp = GibElement<QWidget>(Graphik, "StopButton");
+        if (stopp)
+            stopp->show();
+        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
+            klein->setEnabled(true);
+        if (fenster)
+            fenster->ZeigeZeichenlauf(true);
+        if (nurStopp)
             return;
         static const char *const graphik[] = {
             "troupbox6", "Troupbox7", "PanelG8", "GroupBox10", "GroupBox11",
@@ -365,10 +438,22 @@ public:
         static const char *const menue[] = {"Datei1", "Interaktiv2", "Zubehr1", "Beispiele1",
                                             "Beispiele2", "Fenster1", "Einstellungen2",
                                             "Hilfe1", "Hotkeys1"};
+        std::vector<QWidget *> zuSperren;
         for (const char *name : graphik)
-            Sperre(GibElement<QWidget>(Graphik, name));
+            zuSperren.push_back(GibElement<QWidget>(Graphik, name));
         for (const char *name : haupt)
-            Sperre(GibElement<QWidget>(Form1, name));
+            zuSperren.push_back(GibElement<QWidget>(Form1, name));
+        // A control with the keys that is locked would pass them on to the next one of its
+        // window (a range edit, its text selected): the stop takes them, or the window.
+        if (fokus && std::any_of(zuSperren.begin(), zuSperren.end(),
+                                 [this](QWidget *w) { return w && (w == fokus || w->isAncestorOf(fokus)); })) {
+            if (stopp && fokus->window() == stopp->window() && stopp->isVisible())
+                stopp->setFocus(Qt::OtherFocusReason);
+            else
+                fokus->window()->setFocus(Qt::OtherFocusReason);
+        }
+        for (QWidget *w : zuSperren)
+            Sperre(w);
         for (const char *name : menue)
             if (QAction *a = Form1 ? GibElement<QAction>(Form1, QLatin1String(name)) : nullptr)
                 if (a->isEnabled()) {
@@ -380,22 +465,16 @@ public:
             Graphik->Image1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
             bild = Graphik->Image1;
         }
-        if (QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton"))
-            stopp->show();
-        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
-            klein->setEnabled(true);
-        fenster = Graphik;
-        if (fenster)
-            fenster->ZeigeZeichenlauf(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        aussen = true;
+        zeiger = true;
     }
     ~TSperre()
     {
         --tiefe;
         if (!aussen)
             return;
-        QApplication::restoreOverrideCursor();
+        if (zeiger)
+            QApplication::restoreOverrideCursor();
         if (fenster)
             fenster->ZeigeZeichenlauf(false);
         for (const QPointer<QWidget> &w : widgets)
@@ -406,10 +485,20 @@ public:
                 a->setEnabled(true);
         if (bild)
             bild->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        if (QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton"))
+        // The keys go back where the user worked before the drawing; after the user's stop
+        // (or where that control is gone) they stay with the window, never with the control
+        // Qt passes them on to when the stop hides.
+        QWidget *hatte = stopp ? stopp->window()->focusWidget() : nullptr;
+        if (stopp && hatte == stopp)
+            stopp->window()->setFocus(Qt::OtherFocusReason);
+        if (stopp)
             stopp->hide();
         if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
             klein->setEnabled(false);
+        QWidget *jetzt = fokus ? fokus->window()->focusWidget() : nullptr;
+        if (fokus && fokus->isVisible() && fokus->isEnabled() && !Bildzustand().stehenlassen
+            && (!jetzt || jetzt == fokus->window()))
+            fokus->setFocus(Qt::OtherFocusReason);
     }
     TSperre(const TSperre &) = delete;
     TSperre &operator=(const TSperre &) = delete;
@@ -423,10 +512,10 @@ private:
         }
     }
     static inline int tiefe = 0;
-    bool aussen = false;
+    bool aussen = false, zeiger = false;
     std::vector<QPointer<QWidget>> widgets;
     std::vector<QPointer<QAction>> aktionen;
-    QPointer<QWidget> bild;
+    QPointer<QWidget> bild, fokus, stopp;
     QPointer<TGraphik> fenster;
 };
 
@@ -485,18 +574,29 @@ void VerwirfAusstehende()
     ++a.lauf;
 }
 
-// The job's phase while it draws (back to none when it ends, also by an error).
+// The job's phase while it draws (back to what it was when it ends, also by an error): the
+// job planned, or a preview or picture asked for at once.
 class TAuftragslauf
 {
 public:
-    TAuftragslauf() { Ausstehend().laeuft = true; }
+    explicit TAuftragslauf(std::optional<TAuftragsphase> phase = std::nullopt)
+        : laeuftVorher(Ausstehend().laeuft), phaseVorher(Ausstehend().phase)
+    {
+        Ausstehend().laeuft = true;
+        if (phase)
+            Ausstehend().phase = *phase;
+    }
     ~TAuftragslauf()
     {
-        Ausstehend().laeuft = false;
-        Ausstehend().phase = TAuftragsphase::Keine;
+        Ausstehend().laeuft = laeuftVorher;
+        Ausstehend().phase = laeuftVorher ? phaseVorher : TAuftragsphase::Keine;
     }
     TAuftragslauf(const TAuftragslauf &) = delete;
     TAuftragslauf &operator=(const TAuftragslauf &) = delete;
+
+private:
+    const bool laeuftVorher;
+    const TAuftragsphase phaseVorher;
 };
 
 
@@ -524,7 +624,7 @@ void PlaneAusstehende(int wartezeit, int versuche)
 // Mandelbrot picture, the preview is the Julia set of that constant, as its caption says.
 bool ZeichneVorschau(bool zeigen)
 {
-    QLabel *ziel = Vorschauziel();
+    const QPointer<QLabel> ziel = Vorschauziel();
     if (!ziel)
         return true;
     QImage bild = Bild(ziel, ziel->size());
@@ -534,10 +634,13 @@ bool ZeichneVorschau(bool zeigen)
     Zeichenabschnitt("the fractal preview", [&] {
         spalten = Zeichne(bild, julia ? mdJulia : Modusnummer, julia ? TZeichenziel::Bild : TZeichenziel::Vorschau,
                           zeigen ? std::function<void(const QImage &)>([ziel, &alt](const QImage &teil) {
-                              ZeigeTeil(ziel, alt, teil);
+                              if (ziel)
+                                  ZeigeTeil(ziel, alt, teil);
                           })
                                  : std::function<void(const QImage &)>());
     });
+    if (!ziel)
+        return false;
     ziel->setPixmap(QPixmap::fromImage(bild));
     return spalten >= bild.width();
 }
@@ -551,7 +654,13 @@ void FuehreAusstehendeAus(int versuche)
 {
     if (!Form1 || !Graphik)
         return;
-    if (LaufendeOeffnungen > 0 || Ausstehend().laeuft || zeichnetBild) {
+    // Never inside a drawing or another work's message processing: once it has returned.
+    if (ZeichnungGesperrt() || Ausstehend().laeuft || zeichnetBild) {
+        static const char schluessel = 0;
+        NachDerArbeit(Graphik, &schluessel, [versuche] { PlaneAusstehende(0, versuche); });
+        return;
+    }
+    if (LaufendeOeffnungen > 0) {
         PlaneAusstehende(0, versuche);
         return;
     }
@@ -564,6 +673,7 @@ void FuehreAusstehendeAus(int versuche)
         return;
     const int lauf = Ausstehend().lauf;
     const auto beendet = [lauf] { return !Graphik || Ausstehend().lauf != lauf; };
+    const TZeichenarbeit arbeit;
     const TAuftragslauf auftrag;
     std::optional<TSperre> sperre;
     if (Ausstehend().vorschau) {
@@ -571,10 +681,18 @@ void FuehreAusstehendeAus(int versuche)
         sperre.emplace();
         Ausstehend().phase = TAuftragsphase::Vorschau;
         const bool ganz = ZeichneVorschau(true);
-        if (!ganz || beendet()) {
-            VerwirfAusstehende();
-            if (Graphik)
-                Graphik->Neuzeichnen(Graphik);
+        // The user's stop dropped what the job was to draw.
+        if (beendet() || !Graphik)
+            return;
+        if (!ganz) {
+            // Stopped by a request that came meanwhile (a layout, a setting): it runs after
+            // this job, and what this job had still to draw waits with it, the preview too.
+            Graphik->Neuzeichnen(Graphik);
+            Ausstehend().vorschau = true;
+            if (versuche > 0)
+                PlaneAusstehende(0, versuche - 1);
+            else
+                VerwirfAusstehende();
             return;
         }
         // A picture never drawn is drawn once, as after a preview drawn at once.
@@ -583,7 +701,7 @@ void FuehreAusstehendeAus(int versuche)
         // Between the preview and the picture the messages are processed once, as between the
         // columns of a drawing: a stop that came in now ends the job.
         Ausstehend().phase = TAuftragsphase::Zwischen;
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         if (beendet())
             return;
     }
@@ -621,6 +739,8 @@ void ZeichneWennLeer(bool auchVeraltet)
 
 } // namespace
 
+int GibZeichentiefe() { return TZeichenlauf::Tiefe(); }
+
 bool FraktalzeichnungWartet()
 {
     const TAusstehend &a = Ausstehend();
@@ -652,16 +772,44 @@ void EinmalZeichnen()
     // they are filled after the bar was first painted).
     GradientZeichnen();
     Form1->stop = true;
-    QCoreApplication::processEvents();
-    if (Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= mdMandelbrot
-        && Modusnummer <= mdLjapunow) {
+    const auto gewuenscht = [] {
+        return Form1 && Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= mdMandelbrot
+               && Modusnummer <= mdLjapunow;
+    };
+    if (gewuenscht() && ZeichnungGesperrt()) {
+        // Asked for inside a drawing or a work's message processing: the drawing running stops
+        // and the preview is drawn once that has returned.
+        StoppeLaufende();
+        Form1->boxzeichnen = false;
+        static const char schluessel = 0;
+        NachDerArbeit(Graphik, &schluessel, [] {
+            if (Form1) {
+                Form1->boxzeichnen = true;
+                EinmalZeichnen();
+            }
+        });
+        return;
+    }
+    VerarbeiteNachrichten();
+    if (!Form1)
+        return;
+    if (gewuenscht()) {
         if (LaufendeOeffnungen > 0) {
             // A document's preview, of whatever size, is drawn once the open has ended.
             Ausstehend().vorschau = true;
             PlaneAusstehende(0, 100);
+        } else if (ZeichnungGesperrt() || Ausstehend().laeuft) {
+            // A job drawing now (this preview was asked for from inside it): after it.
+            Ausstehend().vorschau = true;
+            PlaneAusstehende(0, 100);
         } else {
             Ausstehend().vorschau = false;
-            ZeichneVorschau(false);
+            {
+                const TZeichenarbeit arbeit;
+                const TAuftragslauf auftrag(TAuftragsphase::Vorschau);
+                const TSperre sperre(true);
+                ZeichneVorschau(false);
+            }
             // A picture never drawn (as at start in this module) is drawn once.
             if (BildLeer())
                 ZeichneWennLeer(false);
@@ -672,8 +820,18 @@ void EinmalZeichnen()
 
 void ZeichnenButtonClick()
 {
-    if (!Form1 || !Graphik || Form1->beispielwahl || zeichnetBild)
+    if (!Form1 || !Graphik || Form1->beispielwahl)
         return;
+    if (zeichnetBild || ZeichnungGesperrt()) {
+        // Asked for while a drawing runs or messages are processed: that drawing stops, and
+        // the picture is drawn once it has returned, as the user asked.
+        StoppeLaufende();
+        static const char schluessel = 0;
+        NachDerArbeit(Graphik, &schluessel, [] { ZeichnenButtonClick(); });
+        return;
+    }
+    const TZeichenarbeit arbeit;
+    const TAuftragslauf auftrag(TAuftragsphase::Bild);
     zeichnetBild = true;
     Bildzustand().stehenlassen = false;
     Graphik->Gezeichnet(Graphik);
@@ -682,7 +840,7 @@ void ZeichnenButtonClick()
         const TFunktionSpeicher &satz = Funktionsspeicher[Typ()];
         Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
     }
-    QLabel *image1 = Graphik->Image1;
+    const QPointer<QLabel> image1 = Graphik->Image1;
     const QSize groesse = image1->size();
     QImage bild = Bild(image1, groesse);
     Bildzustand().gezeichneterStand.reset();
@@ -694,10 +852,17 @@ void ZeichnenButtonClick()
             const TBildstand stand = AktuellerBildstand();
             int spalten = 0;
             Zeichenabschnitt("the fractal", [&] {
-                spalten = Zeichne(bild, Typ(), TZeichenziel::Bild,
-                                  [image1, &alt](const QImage &teil) { ZeigeTeil(image1, alt, teil); });
+                spalten = Zeichne(bild, Typ(), TZeichenziel::Bild, [image1, &alt](const QImage &teil) {
+                    if (image1)
+                        ZeigeTeil(image1, alt, teil);
+                });
             });
-            image1->setPixmap(QPixmap::fromImage(bild));
+            // At the window's size (a stretched copy when the window system changed it meanwhile).
+            if (image1)
+                image1->setPixmap(QPixmap::fromImage(
+                    bild.size() == image1->size()
+                        ? bild
+                        : bild.scaled(image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
             ganz = spalten >= bild.width();
             if (ganz)
                 Bildzustand().gezeichneterStand = stand;
@@ -709,10 +874,16 @@ void ZeichnenButtonClick()
         }
     }
     zeichnetBild = false;
-    // A drawing stopped before its last column (by the stop button, or by a change that came
-    // in while it ran) leaves a picture that is not the settings' one.
-    if (SplashBeendet && !ganz && Graphik)
+    // A drawing stopped before its last column (by the stop button, or by a request that came
+    // in while it ran), or one the window system gave another size meanwhile, leaves a picture
+    // that is not the settings' one.
+    if (SplashBeendet && Graphik && (!ganz || !image1 || image1->size() != groesse)) {
         Graphik->Neuzeichnen(Graphik);
+        // Stopped by a request, not by the user's stop: the picture is drawn again once that
+        // request has run (it may be drawn at another size then).
+        if (!Bildzustand().stehenlassen)
+            ZeichneWennLeer(true);
+    }
 }
 
 void LeereFraktalbild()
@@ -747,9 +918,24 @@ bool FraktalbildVeraltet()
 
 void MarkiereFraktalbildVeraltet()
 {
-    if (Graphik)
-        Graphik->Neuzeichnen(Graphik);
+    if (!Graphik)
+        return;
+    Graphik->Neuzeichnen(Graphik);
     Bildzustand().eingabeMarkiert = true;
+    // Without "sofort neu", a change the user undid (a box ticked and unticked, a value typed
+    // back) leaves the drawn picture current: once the handlers of this input have written
+    // their records, and no drawing runs, the mark follows the picture against the settings.
+    // (With it, the drawing the input asks for follows.)
+    if (SofortNeuGewaehlt())
+        return;
+    QTimer::singleShot(0, Graphik, [] {
+        static const char schluessel = 0;
+        NachDerArbeit(Graphik, &schluessel, [] {
+            if (Graphik && !zeichnetBild && !Ausstehend().laeuft && Form1
+                && Form1->TabSet1->currentIndex() == mFraktale)
+                Graphik->ZeigeFraktalbildstand();
+        });
+    });
 }
 
 void BeendeFraktaleingabe()

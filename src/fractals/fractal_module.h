@@ -12,10 +12,10 @@
 // full screen and the scale switch ask for the same drawing when their layout is done
 // (`ZeichneVeraltetesFraktalbild`). An open clears the preview of the document before, and its
 // picture unless it is the new document's. The stop (`StopButtonClick`) is the one stop of every
-// drawing: a drawing started while another processes messages runs inside it, and each has a
-// stop flag of its own that its raster workers read directly (`GibGehalteneRasterspalten`
-// counts the columns they hold), so the stop ends them all at once, ends the job in whatever
-// phase, and leaves the picture as drawn until a drawing is asked for.
+// drawing: one drawing runs at a time (what comes while it processes messages stops it and runs
+// after it, platform/pending_messages.h); its workers read its stop flag directly
+// (`GibGehalteneRasterspalten` counts the columns they hold), so the stop ends them at once, ends
+// the job in whatever phase, and leaves the picture as drawn until a drawing is asked for.
 #pragma once
 
 #include "fractals/fractal_raster.h"
@@ -74,6 +74,9 @@ enum class TAuftragsphase
     Bild,
 };
 TAuftragsphase GibAuftragsphase();
+
+// How many drawings of the fractal module are on the stack now: 0 or 1.
+int GibZeichentiefe();
 
 // TGraphik.ZeichnenButtonClick: draws the current type into the graph window's picture with
 // the controls that could start other work disabled and the stop button shown; the picture

@@ -1,5 +1,6 @@
 #include "fractals/fractal_panels.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 
@@ -665,7 +666,7 @@ void Groessenaenderung(QObject *Sender, bool breite)
     }
     PasseVorschaugroessenAn();
     Form1->boxzeichnen = true;
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     if (!Form1->oeffnenmode)
         EinmalZeichnen();
     Form1->oeffnenmode = false;
@@ -1104,7 +1105,7 @@ void KRadioButtonMouseUp(int tag)
     massstabboxzeigen();
     if (!Form1->boxzeichnen) {
         Form1->boxzeichnen = true;
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         if (!Form1->oeffnenmode)
             EinmalZeichnen();
         Form1->oeffnenmode = false;
@@ -1134,7 +1135,7 @@ void GraphikTabControl2Change()
 // Opens the third-parameter window below its panel when the states use c.
 void SpeedButton232Click(bool ausGraphik)
 {
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     const QLineEdit *edit = ausGraphik ? GrafikEdit("EditZustaende") : HauptEdit("EditZustaende");
     if (edit && edit->text().contains(QLatin1Char('c'))) {
         if (QWidget *fenster = Drittparameterfenster()) {

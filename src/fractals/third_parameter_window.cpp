@@ -1,5 +1,6 @@
 #include "fractals/third_parameter_window.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_kit.h"
 #include "platform/glyphs.h"
 #include "fractals/fractal_editor_rules.h"
@@ -212,17 +213,26 @@ void TLjapDlg::Schritt(int richtung)
 {
     StoppeLaeufe();
     SetzeC(TrackBar1->value() + richtung);
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
 }
 
 void TLjapDlg::Lauf(int richtung, bool &flagge, QToolButton *knopf, int bis)
 {
+    // The run takes the clicks of its own window while it processes messages; a run button
+    // clicked then ends the runs instead of starting one inside.
+    static const char name[] = "third-parameter run";
+    TArbeitslauf lauf(name);
+    if (!lauf.Erster()) {
+        StoppeLaeufe();
+        return;
+    }
+    lauf.LassDurch(this);
     SetzeHauptfensterAktiv(false);
     flagge = true;
     knopf->setChecked(true);
     for (;;) {
         SetzeC(TrackBar1->value() + richtung);
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         if (!flagge)
             break;
         if (richtung < 0 ? TrackBar1->value() <= TrackBar1->minimum() : TrackBar1->value() >= TrackBar1->maximum())

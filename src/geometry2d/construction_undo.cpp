@@ -1,5 +1,6 @@
 #include "geometry2d/construction_undo.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -667,7 +668,7 @@ void KonstruktionZurueck(QObject *Sender)
     for (const TParabelschritt &s : kParabelschritte)
         if (Modusnummer == s.von) {
             Schlag();
-            QApplication::processEvents();
+            VerarbeiteNachrichten();
             Modusnummer = s.nach;
             g->altmovex = s.vorher;
             Druecke("ParabelButton");

@@ -1,4 +1,6 @@
 #include "geometry2d/geometry_panel.h"
+
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
@@ -445,7 +447,7 @@ void TabControl5Change(bool gefragt)
     const QString frage = GibResetFrage(mGeometrie, einfach);
     if (BestaetigungDlg)
         BestaetigungDlg->Label1->setText(frage);
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     if (gefragt && StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
         ResetAllerModule();
 }

@@ -1,5 +1,6 @@
 #include "geometry2d/label_tool.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
@@ -266,7 +267,7 @@ void BeschriftungFolgtMaus(int X, int Y)
     if (!g->Animation) {
         edit->move(box->x() + X + 22, box->y() + Y - 20);
     } else {
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         edit->hide();
         edit->move(-1000, 1000);
     }

@@ -1,6 +1,8 @@
 // The tool strip of the graph window (panel " Interaktiv "), its popup menus and the small
 // handlers around the tool selector.
 #include "geometry2d/tool_selector.h"
+
+#include "platform/pending_messages.h"
 #include "geometry2d/object_bar.h"
 #include "platform/control_lookup.h"
 
@@ -464,7 +466,7 @@ void zweiDButtClick(QObject *Sender)
     knopf->setChecked(true);
     ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(QPoint(0, knopf->height())));
     knopf->setChecked(false);
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     if (Graphik)
         Graphik->SchalteMausdrehung3D(true);
 }
@@ -625,7 +627,7 @@ void TabControlGeoGrChange(QObject *Sender)
                           + QStringLiteral(")") + QLatin1Char('"') + QLatin1Char(' ') + Sprachtext(706);
     if (BestaetigungDlg && BestaetigungDlg->Label1)
         BestaetigungDlg->Label1->setText(frage);
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     if (vonReiter && StelleResetFrage && StelleResetFrage(frage) == ModalJa)
         g->SpeedButton15Click(g);
 }

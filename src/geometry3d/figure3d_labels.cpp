@@ -2,6 +2,8 @@
 // get which texts of the text table. A value is pieces joined by " + ": an entry number or a
 // literal in double quotes; an item list separates its values by ", ".
 #include "geometry3d/figure3d_dialog.h"
+
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
@@ -208,5 +210,5 @@ void TGeraden3DDlg::beschriften()
     // An open dialog shows its new texts at once; a hidden one has nothing to show (the start
     // labels all four hidden ones).
     if (isVisible())
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
 }

@@ -1,5 +1,6 @@
 #include "shell/settings_record.h"
 
+#include "platform/pending_messages.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 
@@ -164,7 +165,7 @@ void MeldeEinstellungsFehler()
 
 void SpeichereEinstellung()
 {
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     if (!SchreibeEinstellungsdatei())
         MeldeEinstellungsFehler();
 }

@@ -1,4 +1,6 @@
 #include "shell/startup_completion.h"
+
+#include "platform/pending_messages.h"
 #include "shell/services.h"
 #include "platform/control_lookup.h"
 
@@ -675,7 +677,7 @@ void TFormOeffne::FormCreate(QObject *)
         Rufe(Dienste().Graphik_TracebuttonClick);
     PasseWineAn();
     Form1->SetzePunktButton();
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     ZeichneStatusleisteNeu();
     HalteMeldungenZurueck(false);
 }

@@ -1,5 +1,6 @@
 #include "stochastics/page_switch.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "platform/event_hook.h"
 #include "document/document_globals.h"
@@ -48,7 +49,7 @@ std::function<bool(const QString &)> FrageZuruecksetzen = [](const QString &frag
         return false;
     if (!frage.isEmpty())
         BestaetigungDlg->Label1->setText(frage);
-    QApplication::processEvents();
+    VerarbeiteNachrichten();
     return BestaetigungDlg->exec() == ModalJa;
 };
 
@@ -428,7 +429,7 @@ void PageControlStochU1Change(QObject *Sender)
     // The page's captions are set now: those too long for their control get a smaller font.
     PasseSchriftenAn(f.PanelStoch);
     PasseSchriftenAn(Graphik);
-    QApplication::processEvents();
+    VerarbeiteNachrichten();
     FrageNachSeitenwechsel(f, P, Sender);
     if (Graphik && !Graphik->windowTitle().contains(QLatin1Char('.')) && f.StatusBar1)
         Graphik->setWindowTitle(GibStatusfeld(f.StatusBar1, 0) + QStringLiteral(" - ") + f.windowTitle());

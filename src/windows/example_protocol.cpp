@@ -1,5 +1,6 @@
 #include "windows/example_protocol.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -129,7 +130,7 @@ QWidget *GibHinweispfeil(QWidget *fenster, int k)
 
 void TForm1::Meldung()
 {
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     if (FrageBestaetigung && FrageBestaetigung(GibBeispielfrage()) == ModalJa)
         AntwortJa = true;
 }
@@ -464,7 +465,7 @@ void MerkeModulausdehnung(TForm1 &f)
         Graphik->Edit3->setCursorPosition(0);
     }
     for (int i = 0; i < 2; ++i) {
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         if (Graphik)
             Graphik->StatusBar1->repaint();
     }

@@ -279,6 +279,8 @@ public:
     // "Gezeichnet").
     void Neuzeichnen(QObject *Sender = nullptr);
     void Gezeichnet(QObject *Sender = nullptr);
+    // Marks it as its settings and size say (stale while it is not the one they give).
+    void ZeigeFraktalbildstand();
     // While a fractal drawing runs (its stop button shown) the redraw button says "Zeichnen"
     // in place of either; the red arrow goes on telling whether the picture is out of date, and
     // the button shows that again when the drawing ends.

@@ -2,6 +2,7 @@
 // touch buttons of its left strip.
 #include "windows/graph_window.h"
 
+#include "platform/pending_messages.h"
 #include "platform/window_filter.h"
 #include "platform/control_lookup.h"
 
@@ -499,7 +500,7 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)
         Edit3->setFocus();
         Edit3->end(false);
     }
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
 }
 
 // Opens the file menu below the button.

@@ -86,12 +86,8 @@ void TGraphik::GraphikResize(QObject *)
     // its size: a relayout or a visit to another module that keeps both leaves it current, a
     // size it was not drawn at shows a stretched copy, which is current again once the size
     // is back.
-    if (!Form1 || Form1->TabSet1->currentIndex() == mFraktale) {
-        if (!Dienste().FraktalbildVeraltet)
-            Neuzeichnen(this);
-        else
-            ZeigeBildstand(*this, Dienste().FraktalbildVeraltet());
-    }
+    if (!Form1 || Form1->TabSet1->currentIndex() == mFraktale)
+        ZeigeFraktalbildstand();
 
     // The fractal picture stretched into its image.
     if (Image1->isVisible() && Fraktalbitmap && Fraktalbitmap->Width() > 0)
@@ -103,6 +99,11 @@ void TGraphik::GraphikResize(QObject *)
 void TGraphik::Neuzeichnen(QObject *)
 {
     ZeigeBildstand(*this, true);
+}
+
+void TGraphik::ZeigeFraktalbildstand()
+{
+    ZeigeBildstand(*this, !Dienste().FraktalbildVeraltet || Dienste().FraktalbildVeraltet());
 }
 
 void TGraphik::ZeigeZeichenlauf(bool laeuft)

@@ -1,5 +1,6 @@
 #include "windows/main_window_commands.h"
 
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -561,7 +562,7 @@ void TForm1::SpeedButton10Click(QObject *)
     QWidget *dialog = GibFormular(QLatin1String(name));
     if (Umschalten(dialog))
         Fokussiere(dialog, "Edit3");
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
 }
 
 // Shows or hides the label dialog.

@@ -1,6 +1,7 @@
 // The main window's examples button and the menu-button behaviour of its toolbar.
 #include "windows/main_window.h"
 
+#include "platform/pending_messages.h"
 #include "shell/text_table.h"
 #include "windows/example_popup.h"
 #include "windows/graph_window.h"
@@ -25,7 +26,7 @@ void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool obenRechts)
         Edit1->setFocus();
         Edit1->end(false);
     }
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
 }
 
 // Opens the examples menu below the button.

@@ -3,6 +3,7 @@
 // the balloon help.
 #include "windows/main_window.h"
 
+#include "platform/pending_messages.h"
 #include "platform/box_owner.h"
 #include "platform/control_lookup.h"
 #include "formula/function_object.h"
@@ -504,7 +505,7 @@ void TForm1::Timer3Timer()
 {
     const auto halt = [this] {
         Timer3->stop();
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
         stopptimer3();
     };
     struct TSchritt

@@ -3,6 +3,7 @@
 // and the failure path that every reader shares.
 #include "windows/main_window.h"
 #include "platform/focus_rules.h"
+#include "platform/pending_messages.h"
 #include "platform/status_bar.h"
 #include "platform/control_lookup.h"
 
@@ -393,7 +394,7 @@ bool TForm1::SchreibeStartdokument(const QString &pfad, bool vorlage)
 void TForm1::Meldung2()
 {
     AntwortJa = false;
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     AntwortJa = FrageBestaetigung(Sprachtext(449) + QStringLiteral("\n") + Sprachtext(349))
                 == ModalJa;
 }
@@ -453,7 +454,7 @@ void TForm1::SpeedButton7Click(QObject *Sender)
                 Graphik->Edit3->end(false);
         }
     }
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     if (Graphik)
         Graphik->SchalteMausdrehung3D(true);
     oeffnen3dmode = false;
@@ -514,14 +515,14 @@ void TForm1::oeffne(const QString &filename)
                 f.ComboBox1Change(&f);
             }
             if (tab == mRaummodul) {
-                QCoreApplication::processEvents();
+                VerarbeiteNachrichten();
                 f.oeffnen3dmode = false;
                 Rufe(Dienste().ZeichneRaummodul);
             }
             f.oeffnen3dmode = false;
-            QCoreApplication::processEvents();
+            VerarbeiteNachrichten();
             Rufe(Dienste().Graphik_Statusanzeige);
-            QCoreApplication::processEvents();
+            VerarbeiteNachrichten();
             if (Graphik)
                 Graphik->StatusBar1->repaint();
             // The narrow formula edit shows a long formula from its start, as after an

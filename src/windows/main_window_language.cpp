@@ -1,4 +1,6 @@
 #include "windows/language_switch.h"
+
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "windows/main_window.h"
 
@@ -150,7 +152,7 @@ void WechsleSprache(TForm1 *form, int sprache)
     Einstellungen.Sprache = sprache;
     // The text table from the chosen list, and Qt's own texts (its dialogs' buttons, the
     // modifier names of the menus' shortcuts) in the same language, as a start in it has them.
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     SetzeQtSprache(sprache);
     const QStringList vorher(Sprachtexte.begin(), Sprachtexte.end());
     FuelleSprachtexte(LiesSprachliste(sprache));
@@ -162,7 +164,7 @@ void WechsleSprache(TForm1 *form, int sprache)
     // would read "13 in" for 6.5 inches until the next start shows centimetres again; the
     // unit changes only through the unit items.
     // Every window relabelled, the fractal table and the data grid follow.
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     Rufe(Dienste().beschriften);
     // As the start labels them: the settings dialog's "ja"/"nein" for its file.
     if (EinstellDlg)
@@ -173,13 +175,13 @@ void WechsleSprache(TForm1 *form, int sprache)
     Rufe(Dienste().StringGrid1KeyUp);
     // The lists give the tree pages' hint without touch; the touch mode keeps its own.
     form->SetzeTouchHinweis(Einstellungen.TouchModus == 1);
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     // The choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())
         ZeigeInfo(Sprachtext(757), Sprachtext(221));
     if (Graphik)
         Graphik->Sonderfall = false;
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
     form->TabSet1Click(form);
     // The graph window's log page shows its own controls, not the grid page's that the module
     // switch gave the module.

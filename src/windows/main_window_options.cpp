@@ -3,6 +3,8 @@
 // handler. Every option handler mirrors its new state into all controls that show it, writes
 // it into the settings record and saves the record at once.
 #include "windows/main_window.h"
+
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 
 #include "document/module_numbers.h"
@@ -519,7 +521,7 @@ void ZeigeMenueUnter(QToolButton *knopf, QMenu *menue)
     knopf->setDown(true);
     menue->exec(knopf->mapToGlobal(QPoint(0, knopf->height())));
     knopf->setDown(false);
-    QCoreApplication::processEvents();
+    VerarbeiteNachrichten();
 }
 
 // Shows a tool window by its reference name when it is hidden.

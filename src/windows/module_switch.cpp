@@ -2,6 +2,7 @@
 // of the "Interaktiv" menu and the hidden "Modus" menu.
 #include "windows/module_switch.h"
 
+#include "platform/pending_messages.h"
 #include "platform/window_filter.h"
 #include "windows/label_dialog.h"
 #include "windows/main_window_commands.h"
@@ -1312,7 +1313,7 @@ void TForm1::ZeigeModul(QObject *Sender)
     if (Graphik) {
         for (QWidget *w : {static_cast<QWidget *>(Graphik->TrackBar1), static_cast<QWidget *>(Graphik->TrackBar2)})
             w->update();
-        QCoreApplication::processEvents();
+        VerarbeiteNachrichten();
     }
     SetzePunktButton();
     if (modul == mDaten && Modusnummer == mdKeiner && Graphik)

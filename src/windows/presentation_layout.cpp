@@ -1,6 +1,7 @@
 #include "windows/presentation_layout.h"
 
 #include "platform/focus_rules.h"
+#include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/text_fit.h"
@@ -771,7 +772,7 @@ void WarteAufAnzeige(QWidget &w, int ms)
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms && !(w.windowHandle() && w.windowHandle()->isExposed()))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        VerarbeiteNachrichten(10);
 }
 } // namespace
 

@@ -2,16 +2,23 @@
 // on both ways a document comes (the start with it on the command line, Ctrl+O while another
 // module is shown): within a second of the stop no raster worker holds a column, nothing draws
 // afterwards, and the picture and the preview show what was drawn of this document and nothing
-// of the one before.
+// of the one before. And one drawing at a time: a drawing asked for while another runs stops it
+// and runs after it, and whatever the user does while a document draws (a table of fractals,
+// ways, phases and acts) leaves no worker at its column and a sound picture.
 #include "document_paths_fixture.h"
 
+#include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_raster.h"
+#include "platform/pending_messages.h"
 #include "shell/text_table.h"
 #include "windows/tool_numbers.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QThread>
@@ -173,6 +180,358 @@ TEST_F(Dokumentwege, AStopInEveryPhaseOfTheDrawingJobEndsEveryColumnAndLeavesNot
                 }
                 Beende();
             }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
+// Lets the program run until `fertig` holds, for at most `ms` milliseconds.
+bool LaufeHoechstens(const std::function<bool()> &fertig, int ms)
+{
+    const QDeadlineTimer frist(ms);
+    while (!fertig() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fertig();
+}
+
+// A click of the user on `w` at its centre, as the window system delivers it.
+void Klick(QWidget *w, QPoint stelle = {-1, -1})
+{
+    const QPointF p = stelle.x() < 0 ? QPointF(w->rect().center()) : QPointF(stelle);
+    const QPointF g = w->mapToGlobal(p);
+    QMouseEvent druck(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+}
+
+// A menu item's key, as the window system's shortcut delivers it.
+void Loese(QAction *a)
+{
+    QShortcutEvent e(QKeySequence(), 0);
+    QApplication::sendEvent(a, &e);
+}
+
+// Every way a drawing is asked for, taken while a picture draws: none runs inside it (the
+// drawings on the stack never more than one), each stops it, and the picture and preview asked
+// for are drawn once it has returned.
+TEST_F(Dokumentwege, ADrawingAskedForWhileAnotherRunsStopsItAndRunsAfterIt)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    const auto ruhig = [] {
+        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
+               && GibWartendeAnfragen() == 0;
+    };
+    ASSERT_TRUE(LaufeBis(ruhig));
+    Funktionsspeicher[41].astep = 6001; // long enough to be inside it
+    int tiefe = 0, bilder = 0, vorschauen = 0, fertigeDienstbilder = 0;
+    TAuftragsphase vorher = TAuftragsphase::Keine;
+    bool gefragt = false;
+    QTimer waechter;
+    waechter.setInterval(0);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        tiefe = std::max(tiefe, GibZeichentiefe());
+        const TAuftragsphase phase = GibZeichentiefe() > 0 ? GibAuftragsphase() : TAuftragsphase::Keine;
+        if (phase != vorher) {
+            bilder += phase == TAuftragsphase::Bild;
+            vorschauen += phase == TAuftragsphase::Vorschau;
+            vorher = phase;
+        }
+        if (gefragt && bilder >= 2 && phase == TAuftragsphase::Bild && !Form1->stop)
+            StopButtonClick(); // the picture asked for inside came: enough of it
+        if (gefragt || phase != TAuftragsphase::Bild)
+            return;
+        gefragt = true;
+        Form1->boxzeichnen = true;
+        EinmalZeichnen();
+        ZeichnenButtonClick();
+        ZeichneJuliaVorschau();
+        Dienste().ZeichneVeraltetesFraktalbild();
+        QImage kopie(40, 30, QImage::Format_RGB32);
+        bool fertig = true;
+        Dienste().ZeichneFraktalbild(kopie, {}, fertig);
+        fertigeDienstbilder += fertig;
+    });
+    waechter.start();
+    ZeichnenButtonClick();
+    EXPECT_TRUE(gefragt);
+    // What was asked for inside comes now: the preview, then the picture (stopped at once).
+    EXPECT_TRUE(LaufeBis(ruhig));
+    waechter.stop();
+    EXPECT_EQ(tiefe, 1);
+    EXPECT_GE(vorschauen, 1);
+    EXPECT_EQ(bilder, 2);
+    EXPECT_EQ(fertigeDienstbilder, 0) << "a copy was drawn inside the picture";
+    EXPECT_EQ(GibGehalteneRasterspalten(), 0);
+}
+
+// "Stopp" clicked while the picture draws: the click gave the stop button the keys, and it hides
+// when the drawing ends. The keys stay with the graph window, not with the next field of its Tab
+// order (the range "b von", its text selected, which a typed letter replaced), nor with a button
+// that Return or Space would press.
+TEST_F(Dokumentwege, AStopLeavesTheKeysInNoFieldAndOnNoButton)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    Graphik->show();
+    Graphik->activateWindow();
+    const auto ruhig = [] {
+        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
+               && GibWartendeAnfragen() == 0;
+    };
+    ASSERT_TRUE(LaufeBis([&] { return ruhig() && QApplication::activeWindow() == Graphik; }));
+    auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
+    ASSERT_TRUE(stopp);
+    Funktionsspeicher[41].astep = 6001;
+    bool geklickt = false;
+    QTimer waechter;
+    waechter.setInterval(0);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        if (geklickt || GibAuftragsphase() != TAuftragsphase::Bild || !stopp->isVisible())
+            return;
+        geklickt = true;
+        stopp->setFocus(Qt::MouseFocusReason); // as the click's press gives it
+        Klick(stopp);
+    });
+    waechter.start();
+    ZeichnenButtonClick();
+    EXPECT_TRUE(LaufeBis(ruhig));
+    waechter.stop();
+    ASSERT_TRUE(geklickt);
+    ASSERT_FALSE(stopp->isVisible());
+    QWidget *fokus = QApplication::focusWidget();
+    const std::string name = fokus ? fokus->objectName().toStdString() : std::string("none");
+    EXPECT_FALSE(qobject_cast<QLineEdit *>(fokus)) << name;
+    EXPECT_FALSE(qobject_cast<QAbstractButton *>(fokus)) << name;
+}
+
+// Whatever the user does while a fractal document at its step counts' maximum draws, on every
+// way its drawing comes (Ctrl+O while another module is shown, the start with it on the
+// command line, a zoom, a window edit with Return), in its preview and in its picture: never
+// more than one drawing on the stack, within a second of the stop no worker holds a column,
+// and afterwards the picture is what the settings give (drawn columns, white after them, at
+// the window's size) and marked out of date, unless it is the whole one.
+TEST_F(Dokumentwege, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
+{
+    const struct
+    {
+        const char *name;
+        int typ, satz;
+        double TFunktionSpeicher::*feld;
+    } fraktale[] = {
+        {"Lyapunov n2", 2, 43, &TFunktionSpeicher::bstep},
+        {"Mandelbrot nmax", 0, 41, &TFunktionSpeicher::astep},
+        {"Julia nmax", 1, 42, &TFunktionSpeicher::astep},
+    };
+    enum class Weg { Oeffnen, Start, Zoom, Fensteredit };
+    const char *const wegname[] = {"Ctrl+O", "start", "zoom", "window edit"};
+    enum class Tat { F11, Skala, Sprache, Menueleiste, Modul, Reset, Oeffnen, Stopp, Schliessen };
+    const char *const tatname[] = {"F11", "the full-screen scale button", "a language switch in full screen",
+                                   "the menu bar on", "a module switch", "Reset", "Ctrl+O of another document",
+                                   "Stopp", "the close"};
+    const auto ruhig = [] {
+        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
+               && GibWartendeAnfragen() == 0;
+    };
+    const auto vollbild = [] { return Graphik && !Graphik->windowstatewsnormal; };
+    // Lets the program come to rest; a drawing that goes on (the settings' one at its largest
+    // step count) is stopped.
+    const auto beruhige = [&] {
+        for (int i = 0; i < 20 && Form1 && !ruhig(); ++i) {
+            LaufeHoechstens([&] { return ruhig(); }, 100);
+            if (!ruhig())
+                StopButtonClick();
+        }
+        return !Form1 || ruhig();
+    };
+
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    ASSERT_TRUE(typen);
+    ASSERT_TRUE(LaufeBis([&] { return ruhig(); }));
+    ASSERT_FALSE(Speichere(QStringLiteral("anderes")).isEmpty());
+    for (const auto &f : fraktale) {
+        typen->setCurrentIndex(f.typ);
+        ASSERT_TRUE(beruhige()) << f.name;
+        const double vorher = Funktionsspeicher[f.satz].*f.feld;
+        Funktionsspeicher[f.satz].*f.feld = 6001;
+        ASSERT_FALSE(Speichere(QStringLiteral("grenze%1").arg(f.typ)).isEmpty()) << f.name;
+        Funktionsspeicher[f.satz].*f.feld = vorher;
+    }
+
+    const auto sprache = [] {
+        const auto *deutsch = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
+        return GibElement<QAction>(Form1, deutsch && deutsch->isChecked() ? QStringLiteral("english1")
+                                                                           : QStringLiteral("deutsch1"));
+    };
+    // A third of the whole product, so that the table stays cheap: each fractal, way and phase
+    // takes the acts of one class of three, chosen so that every act meets every fractal, every
+    // way and both phases (the acts are held back alike; what differs is where the job is and
+    // what the act does afterwards).
+    for (const Weg weg : {Weg::Oeffnen, Weg::Start, Weg::Zoom, Weg::Fensteredit})
+        for (int fi = 0; fi < 3; ++fi)
+            for (const TAuftragsphase phase : {TAuftragsphase::Vorschau, TAuftragsphase::Bild})
+                for (const Tat tat : {Tat::F11, Tat::Skala, Tat::Sprache, Tat::Menueleiste, Tat::Modul, Tat::Reset,
+                                      Tat::Oeffnen, Tat::Stopp, Tat::Schliessen}) {
+                    const int klasse = int(tat) + int(weg) + 2 * fi + 5 * (phase == TAuftragsphase::Bild);
+                    if (klasse % 3 != 0)
+                        continue;
+                    const auto &f = fraktale[fi];
+                    const std::string fall = std::string(f.name) + ", " + wegname[int(weg)] + ", "
+                                             + (phase == TAuftragsphase::Vorschau ? "preview" : "picture") + ", "
+                                             + tatname[int(tat)];
+                    SCOPED_TRACE(fall);
+                    const QString pfad = Pfad(QStringLiteral("grenze%1.kv12").arg(f.typ));
+                    const bool imVollbild = tat == Tat::Skala || tat == Tat::Sprache;
+                    // The program of the row: started anew for the start with the document and
+                    // after a close; the full screen for the rows that act in it, else docked.
+                    if (weg == Weg::Start || !Form1 || !Form1->isVisible()) {
+                        Beende();
+                        if (weg == Weg::Start)
+                            kommandozeile = pfad;
+                        Starte(weg != Weg::Start);
+                        kommandozeile.clear();
+                    }
+                    ASSERT_TRUE(Form1 && Graphik);
+                    Einstellungen.OhneBeendenDialog = true; // the close asks nothing
+
+                    // The user's act comes in the phase of the row, inside the drawing, as a
+                    // click or a key comes; the columns held are read at once after it for up
+                    // to a second. An act the locked windows do not take is followed by "Stopp".
+                    int tiefe = 0;
+                    // The start's own job is the row's; otherwise the act waits for the way.
+                    bool bereit = weg == Weg::Start;
+                    bool getan = false, frei = false, stoppSichtbar = false;
+                    const auto tue = [&] {
+                        getan = true;
+                        auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
+                        stoppSichtbar = stopp->isVisible();
+                        QWidget *ziel = nullptr;
+                        QAction *aktion = nullptr;
+                        switch (tat) {
+                        case Tat::F11:
+                            DrueckeKuerzel(Graphik, Qt::Key_F11, Qt::NoModifier);
+                            break;
+                        case Tat::Skala:
+                            ziel = Graphik->GroesserButton2;
+                            break;
+                        case Tat::Sprache:
+                            aktion = sprache();
+                            break;
+                        case Tat::Menueleiste:
+                            aktion = GibElement<QAction>(Form1, QStringLiteral("ZeigeHauptmenuleiste1"));
+                            break;
+                        case Tat::Modul:
+                            if (Form1->TabSet1->isVisible() && Form1->TabSet1->isEnabled())
+                                Klick(Form1->TabSet1, Form1->TabSet1->tabRect(mFunktionen).center());
+                            else
+                                stopp->click();
+                            break;
+                        case Tat::Reset:
+                            ziel = GibElement<QWidget>(Graphik, "SpeedButton15");
+                            break;
+                        case Tat::Oeffnen:
+                            oeffnenname = Pfad(QStringLiteral("anderes.kv12"));
+                            DrueckeKuerzel(Form1, Qt::Key_O, Qt::ControlModifier);
+                            break;
+                        case Tat::Stopp:
+                            ziel = stopp;
+                            break;
+                        case Tat::Schliessen:
+                            Form1->close();
+                            break;
+                        }
+                        if (ziel) {
+                            if (ziel->isVisible() && ziel->isEnabled())
+                                Klick(ziel);
+                            else
+                                stopp->click();
+                        }
+                        if (aktion) {
+                            if (aktion->isEnabled())
+                                Loese(aktion);
+                            else
+                                stopp->click();
+                        }
+                        // A key or a menu item the locked windows do not take: "Stopp".
+                        if (GibGehalteneRasterspalten() > 0 && stopp->isVisible()
+                            && !(Form1 && Form1->stop))
+                            stopp->click();
+                        const QDeadlineTimer frist(1000);
+                        while (GibGehalteneRasterspalten() > 0 && !frist.hasExpired())
+                            QThread::yieldCurrentThread();
+                        frei = GibGehalteneRasterspalten() == 0;
+                    };
+                    QTimer waechter;
+                    waechter.setInterval(0);
+                    QObject::connect(&waechter, &QTimer::timeout, [&] {
+                        tiefe = std::max(tiefe, GibZeichentiefe());
+                        if (bereit && !getan && GibAuftragsphase() == phase && GibZeichentiefe() > 0
+                            && vollbild() == imVollbild)
+                            tue();
+                    });
+                    waechter.start();
+                    if (vollbild() != imVollbild) {
+                        DrueckeKuerzel(Graphik, Qt::Key_F11, Qt::NoModifier);
+                        ASSERT_TRUE(LaufeBis([&] { return vollbild() == imVollbild; }));
+                    }
+                    if (weg == Weg::Zoom || weg == Weg::Fensteredit) {
+                        if (Form1->TabSet1->currentIndex() != mFraktale || Modusnummer != 41 + f.typ
+                            || Funktionsspeicher[f.satz].*f.feld != 6001) {
+                            oeffnenname = pfad;
+                            Form1->SpeedButton7Click(Form1);
+                        }
+                        StopButtonClick();
+                        ASSERT_TRUE(beruhige());
+                        ASSERT_EQ(Modusnummer, 41 + f.typ);
+                    }
+                    bereit = true;
+                    if (weg == Weg::Oeffnen) {
+                        Klicke(mFunktionen);
+                        oeffnenname = pfad;
+                        Form1->SpeedButton7Click(Form1);
+                    } else if (weg == Weg::Zoom) {
+                        SpeedButton23Click();
+                    } else if (weg == Weg::Fensteredit) {
+                        QLineEdit *edit = GibElement<QLineEdit>(GibElement<QWidget>(Graphik, "troupbox6"), "Edit4");
+                        ASSERT_TRUE(edit);
+                        edit->setProperty("fraktaleingabe", true);
+                        edit->setText(edit->text() + QStringLiteral("1"));
+                        QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                        QApplication::sendEvent(edit, &eingabe);
+                    }
+                    Laufe(); // the end of the input asks for the picture from the event loop
+                    EXPECT_TRUE(LaufeBis([&] { return getan || !Form1 || ruhig(); })) << "the phase never came";
+                    EXPECT_TRUE(getan) << "the phase never came";
+                    const bool geendet = beruhige();
+                    waechter.stop();
+                    EXPECT_TRUE(geendet) << "the program did not come to rest";
+                    EXPECT_LE(tiefe, 1) << "a drawing ran inside another";
+                    EXPECT_TRUE(frei) << "a worker held a column a second after the stop";
+                    EXPECT_TRUE(stoppSichtbar) << "no stop button while the job drew";
+                    if (!Form1 || !Form1->isVisible())
+                        continue; // closed
+                    // The picture: the whole one of the settings, or marked out of date and
+                    // showing what was drawn of them (white after it), at the window's size.
+                    const bool markiert = !Graphik->RotPfeil->isHidden();
+                    if (Form1->TabSet1->currentIndex() == mFraktale && Graphik->Image1->pixmap().isNull()) {
+                        EXPECT_TRUE(markiert) << "no picture, and not marked";
+                    } else if (Form1->TabSet1->currentIndex() == mFraktale && Fraktalbitmap) {
+                        const QSize gezeigt = Graphik->Image1->pixmap().size();
+                        EXPECT_EQ(gezeigt, Graphik->Image1->size());
+                        // A zoom (and the start picture of Reset) shows the picture before
+                        // stretched on grey until its columns come: only its size is checked.
+                        const bool gestreckt = weg == Weg::Zoom || tat == Tat::Reset;
+                        if (markiert && !gestreckt)
+                            EXPECT_EQ(Fremdes(Fraktalbitmap->Image(), Modusnummer), "");
+                        else if (!markiert)
+                            EXPECT_EQ(ErsteWeisseSpalte(Fraktalbitmap->Image()), Fraktalbitmap->Width());
+                    }
+                }
+    Beende();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 

@@ -11,6 +11,10 @@
 
 #include "shell/settings_record.h"
 #include "windows/interface_scale.h"
+#include "fractals/fractal_module.h"
+#include "platform/control_lookup.h"
+#include "fractals/fractal_panels.h"
+#include "document/module_numbers.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -23,6 +27,9 @@
 #include <QDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -608,6 +615,133 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenDocksAsASwitchMadeDocked)
                 if (HasFailure())
                     return;
             }
+    }
+}
+
+// Where the graph window lays out each control of its full-screen bar (each shown control that has a
+// name, in the window's coordinates).
+QStringList GibLeistenbild()
+{
+    QStringList bild;
+    for (QWidget *w : Graphik->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect ort(w->mapTo(Graphik, QPoint(0, 0)), w->size());
+        bild << w->objectName() + QLatin1Char(' ') + QString::fromStdString(Text(ort));
+    }
+    bild.sort();
+    return bild;
+}
+
+// The picture is marked "Neu zeichnen" exactly while it is not the one its settings give at its size.
+bool MarkeStimmt() { return Graphik->RotPfeil->isHidden() == !FraktalbildVeraltet(); }
+
+// A Lyapunov document that draws for long (n2 = 6001, "sofort neu"), opened while another module
+// is shown; F11 typed while it draws, then the bar's scale button clicked, both through the X
+// server: the bar is laid out as a full screen entered at the new scale lays it out, F11 then
+// docks both windows at the frames a docked switch gives, and the picture is marked out of date
+// exactly when it is. (The switch ran inside the drawing: the layout stayed at the old scale and
+// the windows docked at odd sizes, or the program crashed.)
+TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOutAsEnteredThere)
+{
+    const QString dokument = Pfad(QStringLiteral("ljapunow.kv12"));
+    const auto ruhig = [] {
+        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet();
+    };
+    // Every drawing stopped while `tun` runs and the program settles after it, also one that
+    // starts meanwhile (a timer that runs between its columns stops it, as "Stopp" does).
+    const auto ohneZeichnung = [&](const std::function<void()> &tun) {
+        QTimer stopp;
+        stopp.setInterval(0);
+        QObject::connect(&stopp, &QTimer::timeout, [] {
+            if (GibZeichentiefe() > 0 || FraktalzeichnungWartet())
+                StopButtonClick();
+        });
+        stopp.start();
+        StopButtonClick();
+        tun();
+        bool still = false;
+        for (int i = 0; i < 3 && !still; ++i) {
+            still = WarteBis(ruhig, kAntwortMs);
+            Laufe();
+            still = still && ruhig();
+        }
+        return still;
+    };
+    const auto halteAn = [&] { return ohneZeichnung([] {}); };
+    // The user's key or click while the document draws: sent from between the drawing's
+    // columns, where the window system's input comes in.
+    const auto waehrendEsZeichnet = [](const std::function<bool()> &tun, const std::function<bool()> &wann = [] { return true; }) {
+        bool getan = false, gesendet = false;
+        QTimer waechter;
+        waechter.setInterval(0);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            if (!getan && GibZeichentiefe() > 0 && wann()) {
+                getan = true;
+                gesendet = tun();
+            }
+        });
+        waechter.start();
+        return WarteBis([&] { return getan; }, 6 * kAntwortMs) && gesendet;
+    };
+    {
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(true));
+        Klicke(mFraktale);
+        auto *typen = Fraktalelement<QTabBar>("TabControl1");
+        ASSERT_TRUE(typen);
+        typen->setCurrentIndex(2);
+        ASSERT_TRUE(WarteBis(ruhig, kAntwortMs));
+        auto *sofort = GibElement<QCheckBox>(Graphik, "CheckBox3");
+        ASSERT_TRUE(sofort);
+        sofort->setChecked(true);
+        ASSERT_TRUE(halteAn());
+        Funktionsspeicher[43].bstep = 6001;
+        ASSERT_FALSE(Speichere(QStringLiteral("ljapunow")).isEmpty());
+    }
+    for (const bool vonGross : {true, false}) {
+        const bool gross = !vonGross;
+        SCOPED_TRACE(vonGross ? "125 -> 100 %" : "100 -> 125 %");
+        // The frames of a docked switch.
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));
+        Form1->GroesserButton->click();
+        ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && Angedockt(); }, kAntwortMs));
+        Laufe();
+        const TDockrahmen rahmen = GibDockrahmen();
+        // The bar of a full screen entered at the new scale with the document shown.
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(gross));
+        ASSERT_TRUE(ohneZeichnung([&] {
+            Oeffne(dokument);
+            Vollbildknopf()->click();
+            EXPECT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
+        }));
+        const QStringList frisch = GibLeistenbild();
+
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));
+        ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
+        oeffnenname = dokument;
+        Form1->SpeedButton7Click(Form1);
+        ASSERT_EQ(Form1->TabSet1->currentIndex(), mFraktale);
+        ASSERT_TRUE(waehrendEsZeichnet([] { return TippeTaste(kF11); })) << "no drawing after the open";
+        // The full screen draws the picture at its size: the bar's scale button while it does.
+        ASSERT_TRUE(waehrendEsZeichnet([] { return KlickeMaus(Mitte(Graphik->GroesserButton2)); },
+                                       [this] { return DecktSchirm() && Graphik->GroesserButton2->isVisible(); }))
+            << "no drawing in full screen; " << Fensterbefund();
+        ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
+        ASSERT_TRUE(halteAn());
+        Laufe();
+        const QStringList jetzt = GibLeistenbild();
+        EXPECT_EQ(jetzt, frisch) << "entered at that scale:\n" << frisch.join(u'\n').toStdString()
+                                 << "\nswitched there:\n" << jetzt.join(u'\n').toStdString();
+        EXPECT_TRUE(MarkeStimmt()) << "in full screen";
+        ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
+        ASSERT_TRUE(TippeTaste(kF11));
+        EXPECT_TRUE(WarteBis([&] { return Angedockt() && GibDockrahmen() == rahmen; }, kAntwortMs))
+            << "a docked switch gives " << Text(rahmen) << ",\nnow " << Text(GibDockrahmen());
+        ASSERT_TRUE(halteAn());
+        Laufe();
+        EXPECT_TRUE(MarkeStimmt()) << "docked";
+        if (HasFailure())
+            return;
     }
 }
 

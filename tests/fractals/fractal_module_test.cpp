@@ -301,13 +301,13 @@ TEST_F(FraktalFenster, StoppBeendetDasGrosseBildUndBehaeltDieSpalten)
     EXPECT_EQ(bild.pixel(bild.width() - 1, bild.height() / 2) & 0xFFFFFF, 0xFFFFFFu);
 }
 
-TEST_F(FraktalFenster, StoppBeendetAuchDieZeichnungInDerEineAndereLaeuft)
+TEST_F(FraktalFenster, EineZeichnungWaehrendDerAnderenLaeuftNichtDarinSondernStopptSie)
 {
-    // A drawing started while the picture processes pending messages (a preview a relayout
-    // asks for) runs inside it, and the workers of both hold columns. "Stopp" pressed then ends
-    // both: the picture's workers leave their columns at once, not only when the drawing inside
-    // has returned; the picture keeps its columns, marked out of date. A Lyapunov diagram of
-    // so many steps that its workers would go on for many seconds.
+    // A drawing asked for while the picture processes pending messages does not run inside it:
+    // it draws nothing there and stops the picture, whose workers leave their columns at once,
+    // not only when the picture looks at its stop again; the picture keeps its columns, marked
+    // out of date. A Lyapunov diagram of so many steps that its workers would go on for many
+    // seconds.
     SplashBeendet = true;
     Reiter()->setCurrentIndex(2);
     Modusnummer = 43;
@@ -315,36 +315,35 @@ TEST_F(FraktalFenster, StoppBeendetAuchDieZeichnungInDerEineAndereLaeuft)
     QPushButton *stopp = Graphik->findChild<QPushButton *>(QStringLiteral("StopButton"));
     ASSERT_TRUE(stopp);
     const qint64 leer = Graphik->Image1->pixmap().cacheKey();
-    bool innen = false, gestoppt = false, gehalten = false, frei = false;
-    int innenGezeichnet = -1;
+    bool innen = false, gehalten = false, frei = false, innenGerufen = false;
+    int innenGezeichnet = -1, tiefe = 0;
     QTimer wache;
     QObject::connect(&wache, &QTimer::timeout, stopp, [&] {
         if (innen || Graphik->Image1->pixmap().cacheKey() == leer)
             return;
         innen = true;
         wache.stop();
+        gehalten = GibGehalteneRasterspalten() > 0;
         QImage klein(40, 30, QImage::Format_RGB32);
         klein.fill(Qt::white);
         innenGezeichnet = ZeichnenLyapunow(klein, TZeichenziel::Bild, {}, [&](int, int) {
-            if (gestoppt)
-                return;
-            gestoppt = true;
-            gehalten = GibGehalteneRasterspalten() > 0;
-            stopp->click();
-            // No message is processed here: the picture below cannot look at its stop.
-            QDeadlineTimer frist(5000);
-            while (GibGehalteneRasterspalten() > 0 && !frist.hasExpired())
-                QThread::yieldCurrentThread();
-            frei = GibGehalteneRasterspalten() == 0;
+            innenGerufen = true;
+            tiefe = std::max(tiefe, GibZeichentiefe());
         });
+        // No message is processed here: the picture below cannot look at its stop.
+        QDeadlineTimer frist(1000);
+        while (GibGehalteneRasterspalten() > 0 && !frist.hasExpired())
+            QThread::yieldCurrentThread();
+        frei = GibGehalteneRasterspalten() == 0;
     });
     wache.start(0);
     ZeichnenButtonClick();
     EXPECT_TRUE(innen) << "the picture never showed a column";
-    EXPECT_TRUE(gestoppt);
     EXPECT_TRUE(gehalten);
     EXPECT_TRUE(frei) << "a worker of the picture went on with its column";
-    EXPECT_LT(innenGezeichnet, 40);
+    EXPECT_EQ(innenGezeichnet, 0);
+    EXPECT_FALSE(innenGerufen) << "a drawing ran inside the picture";
+    EXPECT_EQ(tiefe, 0);
     EXPECT_EQ(GibGehalteneRasterspalten(), 0);
     EXPECT_TRUE(stopp->isHidden());
     EXPECT_TRUE(Form1->Panel4->isEnabled());
