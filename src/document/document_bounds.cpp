@@ -125,6 +125,9 @@ void BegrenzeAufSteuerelemente(TDokument &d)
             BegrenzeParameterbereich(r.Vvon[k], r.Vbis[k]);
             BegrenzeParameterschritt(r.Vvon[k], r.Vbis[k], r.Vstep[k]);
         }
+        // The step edit writes a step that is no number as "0", and refuses it so.
+        if (!std::isfinite(r.Tstep))
+            r.Tstep = 0;
     }
     // The 3D module's objects: steps and pre-steps of the curves (records 41, 43, 45) and the
     // surface's u and v steps (records 47, 48). A count of 0 stays: its edit shows it refused.

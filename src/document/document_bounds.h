@@ -74,7 +74,8 @@ int GibAktiveZeile(int aktivSp);
 // the four data sets, the family parameters' ranges of every function row (a bound that is no
 // number, or a width beyond every number, gives the start range) and steps (positive, and no
 // finer than the slider's positions allow over the parameter's range; one that is no positive
-// number takes the start step, or the finest allowed where that is finer), the 3D module's
+// number takes the start step, or the finest allowed where that is finer) and t steps (one that is
+// no number is 0, as the step edit shows it), the 3D module's
 // step counts (none negative: the step edits refuse that with a message, which an open does
 // not ask; a surface's steps at most kHoechsteFlaechenschritte) and pre-steps (none negative),
 // the width and
