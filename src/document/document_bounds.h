@@ -49,6 +49,8 @@ inline constexpr qint32 kKleinsteLupe = 1, kGroessteLupe = 485;
 inline constexpr qint32 kKleinsteZBreite = 20, kGroessteZBreite = 300;
 inline constexpr qint32 kKleinsteZVerschiebung = -80, kGroessteZVerschiebung = 80;
 inline constexpr double kGroessteFarbdichte = 100;
+// The z range the chart starts with: -this .. this.
+inline constexpr double kStartZBereich = 11.5;
 
 // The histogram colour numbers of a data set: the start colour and the colour after which the
 // colours repeat (the edits take 1 .. 20).
@@ -75,7 +77,8 @@ int GibAktiveZeile(int aktivSp);
 // number, or a width beyond every number, gives the start range) and steps (positive, and no
 // finer than the slider's positions allow over the parameter's range; one that is no positive
 // number takes the start step, or the finest allowed where that is finer) and t steps (one that is
-// no number is 0, as the step edit shows it), the 3D module's
+// no number is 0, as the step edit shows it), the surface chart's typed z range (the start range
+// for one that is no number), the 3D module's
 // step counts (none negative: the step edits refuse that with a message, which an open does
 // not ask; a surface's steps at most kHoechsteFlaechenschritte) and pre-steps (none negative),
 // the width and

@@ -12,10 +12,15 @@
 #include "fractals/fractal_panels.h"
 #include "functions/edit_colors.h"
 #include "functions/function_input.h"
+#include "functions/function_rows.h"
 #include "geometry2d/polygon_dialog.h"
 #include "painter/urn_tree_layout.h"
 #include "platform/colors.h"
 #include "space/space_input_panel.h"
+#include "platform/plot3d.h"
+#include "space/surface_panel.h"
+#include "windows/example_shows.h"
+#include "windows/module_switch.h"
 #include "windows/paint_box.h"
 
 #include <QFile>
@@ -47,6 +52,7 @@ struct TGrenzfall
     // Sets the saved value where `setze` cannot (a real number): the document saved after the
     // open is this one, with `gespeichertAls` (or 0) passed.
     void (*gespeichertMit)(TDokument &, qint32) = nullptr;
+    bool flaeche = false; // the document of a surface row, in place of the reset one
 };
 
 void N1(TDokument &d, qint32 n) { d.BerDaten[1].nBer = n; }
@@ -154,6 +160,45 @@ void FarbdichteNaN(TDokument &d, qint32)
         std::numeric_limits<double>::quiet_NaN();
 }
 
+// The surface chart of a surface row: its z sliders and the density as shown, the typed z
+// range and the z range and colour scale the chart draws with. The document holds a z range
+// and colour scale of its own, not the ones its sliders would give (as a document written
+// elsewhere may).
+QString Flaechendiagramm()
+{
+    const auto *z = Graphik->findChild<QSlider *>(QLatin1String(kZBreite));
+    const auto *k = Graphik->findChild<QSlider *>(QLatin1String(kZHoch));
+    if (!z || !k || Graphik->Plot3D1->isHidden())
+        return QStringLiteral("(no surface chart)");
+    const TPlot3D &c = *Graphik->Plot3D1;
+    return QStringLiteral("%1 / %2, density %3; typed %4 .. %5, z %6 .. %7, colours %8 .. %9")
+        .arg(z->value())
+        .arg(k->value())
+        .arg(Farbdichte())
+        .arg(Plot3dSpeicher.RangezlowAnzeige)
+        .arg(Plot3dSpeicher.RangezHighAnzeige)
+        .arg(c.RangeZLow)
+        .arg(c.RangeZHigh)
+        .arg(c.ColorScaleLow)
+        .arg(c.ColorScaleHigh);
+}
+void FlaechenbereichNaN(TDokument &d, qint32) { d.Plot3dSpeicher.RangezHigh = std::numeric_limits<double>::quiet_NaN(); }
+void FarbskalaNaN(TDokument &d, qint32) { d.Plot3dSpeicher.ColorScaleLow = std::numeric_limits<double>::quiet_NaN(); }
+void GetippterBereichNaN(TDokument &d, qint32) { d.Plot3dSpeicher.RangezlowAnzeige = std::numeric_limits<double>::quiet_NaN(); }
+// The start range typed, the shown range and colour scale as the document holds them.
+void GetippterStartbereich(TDokument &d, qint32)
+{
+    d.Plot3dSpeicher.RangezHighAnzeige = kStartZBereich;
+    d.Plot3dSpeicher.RangezlowAnzeige = -kStartZBereich;
+}
+// The z range and colour scale the sliders at 100 and 1 give at density 0: the typed range.
+void AbgeleiteterBereich(TDokument &d, qint32)
+{
+    TPlot3DSpeicher &p = d.Plot3dSpeicher;
+    p.Rangezlow = p.ColorScaleLow = -10;
+    p.RangezHigh = p.ColorScalehigh = 10;
+    p.DecPlaceZ = 0;
+}
 // A colour number's edit on the histogram page, with its colour.
 template <QLineEdit *TDatenpanel::*edit>
 QString Farbedit()
@@ -426,16 +471,99 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
          false, false, 0, Unveraendert},
         {"parameter step", ParameterschrittNaN, mFunktionen, 0, Parameterbereich, 0,
          QStringLiteral("-5 .. 5, step 0.2"), false, false, 0, Unveraendert},
+        // The surface chart of a surface row keeps the z range and colour scale its document
+        // holds, with the sliders and the density in their ranges; one that is no number is
+        // derived from the typed range as the sliders would derive it.
+        {"surface z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0, Flaechendiagramm, 300,
+         QStringLiteral("300 / 1, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 300, nullptr, true},
+        {"surface z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0, Flaechendiagramm, 301,
+         QStringLiteral("300 / 1, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 300, nullptr, true},
+        {"surface z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0, Flaechendiagramm,
+         INT_MAX, QStringLiteral("300 / 1, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 300,
+         nullptr, true},
+        {"surface z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0, Flaechendiagramm, 0,
+         QStringLiteral("20 / 1, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 20, nullptr, true},
+        {"surface z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0, Flaechendiagramm, -1,
+         QStringLiteral("20 / 1, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 20, nullptr, true},
+        {"surface z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0, Flaechendiagramm,
+         80, QStringLiteral("100 / 80, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 80, nullptr,
+         true},
+        {"surface z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0, Flaechendiagramm,
+         81, QStringLiteral("100 / 80, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 80, nullptr,
+         true},
+        {"surface z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0, Flaechendiagramm,
+         INT_MAX, QStringLiteral("100 / 80, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 80,
+         nullptr, true},
+        {"surface z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0, Flaechendiagramm,
+         0, QStringLiteral("100 / 0, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 0, nullptr,
+         true},
+        {"surface z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0, Flaechendiagramm,
+         -1, QStringLiteral("100 / -1, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, -1, nullptr,
+         true},
+        {"surface z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0, Flaechendiagramm,
+         -81, QStringLiteral("100 / -80, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, -80,
+         nullptr, true},
+        {"surface density", Dichtewert, mFunktionen, 0, Flaechendiagramm, 100,
+         QStringLiteral("100 / 1, density 100; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 100, nullptr,
+         true},
+        {"surface density", Dichtewert, mFunktionen, 0, Flaechendiagramm, 101,
+         QStringLiteral("100 / 1, density 100; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 100, nullptr,
+         true},
+        {"surface density", Dichtewert, mFunktionen, 0, Flaechendiagramm, INT_MAX,
+         QStringLiteral("100 / 1, density 100; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 100, nullptr,
+         true},
+        {"surface density", Dichtewert, mFunktionen, 0, Flaechendiagramm, -1,
+         QStringLiteral("100 / 1, density -1; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, -1, nullptr,
+         true},
+        {"surface density", FarbdichteNaN, mFunktionen, 0, Flaechendiagramm, 0,
+         QStringLiteral("100 / 1, density 0; typed -10 .. 10, z -3 .. 7, colours -2 .. 5"), false, false, 0, Dichtewert,
+         true},
+        {"surface z range", FlaechenbereichNaN, mFunktionen, 0, Flaechendiagramm, 0,
+         QStringLiteral("100 / 1, density 0; typed -10 .. 10, z -10 .. 10, colours -10 .. 10"), false, false, 0,
+         AbgeleiteterBereich, true},
+        {"surface colour scale", FarbskalaNaN, mFunktionen, 0, Flaechendiagramm, 0,
+         QStringLiteral("100 / 1, density 0; typed -10 .. 10, z -10 .. 10, colours -10 .. 10"), false, false, 0,
+         AbgeleiteterBereich, true},
+        {"surface typed range", GetippterBereichNaN, mFunktionen, 0, Flaechendiagramm, 0,
+         QStringLiteral("100 / 1, density 0; typed -11.5 .. 11.5, z -3 .. 7, colours -2 .. 5"), false, false, 0,
+         GetippterStartbereich, true},
     };
     // The reset document as the program saves it, read back.
     Form1->SpeedButton3Click(Form1->SpeedButton3);
     const QByteArray zurueckgesetzt = Speichere(QStringLiteral("reset"));
     ASSERT_FALSE(zurueckgesetzt.isEmpty());
-    // The reset document with the case's value in its field, written to `pfad`.
+    // A surface example saved standing still, with a typed z range of -10 .. 10 at the sliders'
+    // start positions and density 0, and a z range and colour scale of its own.
+    Form1->AntwortJa = true;
+    Rufe(Beispielshows().Funktionen.at(96), nullptr);
+    Laufe();
+    HalteDrehungAn();
+    QByteArray flaeche = Speichere(QStringLiteral("flaeche"));
+    {
+        auto d = std::make_unique<TDokument>();
+        TFensterwerte w;
+        ASSERT_TRUE(LiesDokument(flaeche, *d, w, [](const TDokumentAuszug &) { return true; }));
+        ASSERT_EQ(d->Funktionsspeicher[d->AllesSp.aktivSp].id, faFlaeche);
+        TPlot3DSpeicher &p = d->Plot3dSpeicher;
+        p.Rot3DBdown = false;
+        p.RangezlowAnzeige = -10;
+        p.RangezHighAnzeige = 10;
+        p.Trackbarzposition = 100;
+        p.Trackbarzhochposition = 1;
+        p.Rangezlow = -3;
+        p.RangezHigh = 7;
+        p.ColorScaleLow = -2;
+        p.ColorScalehigh = 5;
+        p.DecPlaceZ = 0;
+        for (int zeile : {0, d->AllesSp.aktivSp})
+            d->Funktionsspeicher[zeile].SGauge1value = 0;
+        flaeche = SchreibeDokument(*d, w);
+    }
+    // The reset or surface document with the case's value in its field, written to `pfad`.
     const auto schreibe = [&](const TGrenzfall &f, void (*setze)(TDokument &, qint32), qint32 wert, const QString &pfad) {
         auto d = std::make_unique<TDokument>();
         TFensterwerte w;
-        if (!LiesDokument(zurueckgesetzt, *d, w, [](const TDokumentAuszug &) { return true; }))
+        if (!LiesDokument(f.flaeche ? flaeche : zurueckgesetzt, *d, w, [](const TDokumentAuszug &) { return true; }))
             return false;
         SetzeModulcode(*d, f.modul, w);
         d->AllesSp.Form1Sp.Int3 = f.seite;
