@@ -221,7 +221,7 @@ QString Raumedit()
         return QStringLiteral("(no %1)").arg(QLatin1String(name));
     return e->text() + (GibHintergrund(e) == QColorToColor(RaumfeldFarbeSchlecht()) ? QStringLiteral(" (refused)") : QString());
 }
-constexpr char kFlaechenschritte[] = "EditSchritte4r", kKurvenschritte[] = "EditSchritte1", kVorschritte[] = "EditVor3";
+constexpr char kFlaechenschritte[] = "EditSchritte4r", kFlaechenschritteV[] = "EditSchritte4s", kKurvenschritte[] = "EditSchritte1", kVorschritte[] = "EditVor3";
 // The family step of the current row (row 1), a real number the table's counts cannot hold.
 template <int tausendstel>
 void Tschritt(TDokument &d, qint32) { d.Funktionsspeicher[0].Tstep = d.Funktionsspeicher[1].Tstep = tausendstel / 1000.0; }
@@ -433,6 +433,16 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
         {"surface steps", Raumzahl<47, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritte>, 0,
          QStringLiteral("0 (refused)"), false, false, 0},
         {"surface steps", Raumzahl<47, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritte>, -1,
+         QStringLiteral("0 (refused)"), false, false, 0},
+        {"surface v steps", Raumzahl<48, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritteV>, 999,
+         QStringLiteral("999"), false, false, 999},
+        {"surface v steps", Raumzahl<48, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritteV>, 1000,
+         QStringLiteral("999"), false, false, 999},
+        {"surface v steps", Raumzahl<48, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritteV>, INT_MAX,
+         QStringLiteral("999"), false, false, 999},
+        {"surface v steps", Raumzahl<48, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritteV>, 0,
+         QStringLiteral("0 (refused)"), false, false, 0},
+        {"surface v steps", Raumzahl<48, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritteV>, -1,
          QStringLiteral("0 (refused)"), false, false, 0},
         {"curve steps", Raumzahl<45, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kKurvenschritte>, -1,
          QStringLiteral("0 (refused)"), false, false, 0},
