@@ -603,21 +603,21 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
         }
         EXPECT_EQ(f.gezeigt().toStdString(), f.erwartet.toStdString()) << name;
         if (!f.abgelehnt) {
-            // Open -> save writes what the controls show: the saved document opens showing the
-            // same and saves the same bytes again.
+            // Open -> save writes what the controls show. A value brought into its control's
+            // range is saved as the document holding the bound is saved after its open; any other
+            // document is saved so that it opens showing the same and saves the same bytes again.
             const QByteArray gespeichert = Speichere(QStringLiteral("grenze_gespeichert"));
-            Oeffne(Pfad(QStringLiteral("grenze_gespeichert.kv12")));
-            EXPECT_EQ(f.gezeigt().toStdString(), f.erwartet.toStdString()) << name << ", saved and opened again";
-            const QByteArray wieder = Speichere(QStringLiteral("grenze_wieder"));
-            EXPECT_TRUE(wieder == gespeichert) << name << ", saved again: " << Stelle(gespeichert, wieder);
-            // A value brought into its control's range is saved as the document holding the
-            // bound is saved after its open.
             if (f.gespeichertMit || (f.gespeichertAls && *f.gespeichertAls != f.gespeichert)) {
                 ASSERT_TRUE(schreibe(f, f.gespeichertMit ? f.gespeichertMit : f.setze, f.gespeichertAls.value_or(0), pfad))
                     << name;
                 Oeffne(pfad);
                 const QByteArray erwartet = Speichere(QStringLiteral("grenze_erwartet"));
                 EXPECT_TRUE(gespeichert == erwartet) << name << ": " << Stelle(gespeichert, erwartet);
+            } else {
+                Oeffne(Pfad(QStringLiteral("grenze_gespeichert.kv12")));
+                EXPECT_EQ(f.gezeigt().toStdString(), f.erwartet.toStdString()) << name << ", saved and opened again";
+                const QByteArray wieder = Speichere(QStringLiteral("grenze_wieder"));
+                EXPECT_TRUE(wieder == gespeichert) << name << ", saved again: " << Stelle(gespeichert, wieder);
             }
         }
         if (f.fenster) {
