@@ -125,6 +125,17 @@ void BegrenzeAufSteuerelemente(TDokument &d)
             BegrenzeParameterbereich(r.Vvon[k], r.Vbis[k]);
             BegrenzeParameterschritt(r.Vvon[k], r.Vbis[k], r.Vstep[k]);
         }
+        // The step edit writes a step that is no number as "0", and refuses it so.
+        if (!std::isfinite(r.Tstep))
+            r.Tstep = 0;
+    }
+    // The surface chart's typed z range, from which its sliders derive the z range shown: one
+    // that is no number gives the start range (the shown range and colour scale follow it when
+    // they are no numbers either; the chart's transfer derives them).
+    TPlot3DSpeicher &flaeche = d.Plot3dSpeicher;
+    if (!std::isfinite(flaeche.RangezHighAnzeige) || !std::isfinite(flaeche.RangezlowAnzeige)) {
+        flaeche.RangezHighAnzeige = kStartZBereich;
+        flaeche.RangezlowAnzeige = -kStartZBereich;
     }
     // The 3D module's objects: steps and pre-steps of the curves (records 41, 43, 45) and the
     // surface's u and v steps (records 47, 48). A count of 0 stays: its edit shows it refused.

@@ -49,6 +49,8 @@ inline constexpr qint32 kKleinsteLupe = 1, kGroessteLupe = 485;
 inline constexpr qint32 kKleinsteZBreite = 20, kGroessteZBreite = 300;
 inline constexpr qint32 kKleinsteZVerschiebung = -80, kGroessteZVerschiebung = 80;
 inline constexpr double kGroessteFarbdichte = 100;
+// The z range the chart starts with: -this .. this.
+inline constexpr double kStartZBereich = 11.5;
 
 // The histogram colour numbers of a data set: the start colour and the colour after which the
 // colours repeat (the edits take 1 .. 20).
@@ -67,18 +69,19 @@ int GibAktiveZeile(int aktivSp);
 // (0 .. kHoechstesN; beyond it a distribution would take gigabytes and minutes), the urn
 // simulation's trials (0 .. kHoechsteSimulationsversuche; 0 runs none, as any count below the
 // edit's 1 would), the urn's balls per kind and its draws (1 .. kMaxZiehungen in an urn with
-// balls, so that the sheet draws and the document saves the number the list shows), the fractal step counts of
-// a document with fractal settings (a number that is none takes the edit's smallest), the
-// polygons' corners, the surface chart's sliders and the colour density of every function row
-// (a density that is no number is 0, as the gauge shows it), the histogram colour numbers of
-// the four data sets, the family parameters' ranges of every function row (a bound that is no
+// balls, so that the sheet draws and the document saves the number the list shows), the
+// fractal step counts of a document with fractal settings (a number that is none takes the
+// edit's smallest), the polygons' corners, the surface chart's sliders and typed z range (the
+// start range for one that is no number) and the colour density of every function row (a
+// density that is no number is 0, as the gauge shows it), the histogram colour numbers of the
+// four data sets, the family parameters' ranges of every function row (a bound that is no
 // number, or a width beyond every number, gives the start range) and steps (positive, and no
 // finer than the slider's positions allow over the parameter's range; one that is no positive
-// number takes the start step, or the finest allowed where that is finer), the 3D module's
-// step counts (none negative: the step edits refuse that with a message, which an open does
-// not ask; a surface's steps at most kHoechsteFlaechenschritte) and pre-steps (none negative),
-// the width and
-// height of the graph window's drawing (kept at its left and bottom edge, as the size combos
-// change them) and the current row (row 1 when it names none; the stored current row then
-// comes from row 1's record, so that no row's content moves into another).
+// number takes the start step, or the finest allowed where that is finer) and its t step (one
+// that is no number is 0, as the step edit shows it), the 3D module's step counts (none
+// negative: the step edits refuse that with a message, which an open does not ask; a
+// surface's steps at most kHoechsteFlaechenschritte) and pre-steps (none negative), the width
+// and height of the graph window's drawing (kept at its left and bottom edge, as the size
+// combos change them) and the current row (row 1 when it names none; the stored current row
+// then comes from row 1's record, so that no row's content moves into another).
 void BegrenzeAufSteuerelemente(TDokument &d);

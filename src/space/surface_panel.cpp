@@ -25,6 +25,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/open_command.h"
 #include "formula/function_object.h"
 
 #include <QApplication>
@@ -588,7 +589,11 @@ void FlaecheErzeugeGitter(TGraphik &g)
 
 void FlaecheZFensterGeaendert(TGraphik &g)
 {
-    if (g.resetmode3D || !g.Plot3D1 || !Schieber(g, 1))
+    // While a document opens the chart keeps the z range and colour scale the document holds
+    // (the transfer puts them in): its sliders may have been brought into their ranges on
+    // reading, or paired with another range where the document was written; the next move of
+    // a slider or of the density derives them anew.
+    if (g.resetmode3D || !g.Plot3D1 || !Schieber(g, 1) || LaufendeOeffnungen > 0)
         return;
     const TPlot3DSpeicher &p = Plot3dSpeicher;
     SetzeZFenster(*g.Plot3D1,

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 void Setze(QCheckBox *box, bool an)
@@ -149,6 +151,18 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     c.RangeYLow = p.Rangeylow;
     c.RangeZHigh = p.RangezHigh;
     c.RangeZLow = p.Rangezlow;
+    // A shown z range or colour scale that is no number is derived from the typed range and the
+    // sliders, as the sliders set them.
+    if (!std::isfinite(p.RangezHigh) || !std::isfinite(p.Rangezlow) || !std::isfinite(p.ColorScalehigh)
+        || !std::isfinite(p.ColorScaleLow)) {
+        const TZFenster z = BerechneZFenster(p.RangezHighAnzeige, p.RangezlowAnzeige, p.Trackbarzposition,
+                                             p.Trackbarzhochposition, Farbdichte());
+        c.RangeZHigh = Plot3dSpeicher.RangezHigh = z.zHigh;
+        c.RangeZLow = Plot3dSpeicher.Rangezlow = z.zLow;
+        c.ColorScaleHigh = Plot3dSpeicher.ColorScalehigh = z.farbeHigh;
+        c.ColorScaleLow = Plot3dSpeicher.ColorScaleLow = z.farbeLow;
+        c.DecPlaceZ = Plot3dSpeicher.DecPlaceZ = z.dezimalstellen;
+    }
     c.SetViewAngles(p.ViewAngleX, p.ViewAngleZ);
     Setze(g.TrackBarV, p.Trackbarvposition);
     Setze(GibElement<QSlider>(&g, "TrackBarZ"), p.Trackbarzposition);
