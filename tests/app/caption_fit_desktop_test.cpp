@@ -132,6 +132,8 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
                  typen->setCurrentIndex(1);
              Laufe();
          }},
+        // "Import Daten" / "Import Data" beside "Export Daten".
+        {"Form1", "GroupBox89", "GroupBox90", mDaten, kAngedockt, {}},
         // "1. Dateneingabe" beside "2. Regression" on the full-screen data page.
         {"Graphik", "SplineBButt1", "SplineBButt3", mDaten, kVollbild, {}},
     };
