@@ -2,6 +2,7 @@
 // its control and its parent, in the font of its neighbours. One program start walks the rows.
 #include "switch_walk_desktop_fixture.h"
 
+#include "functions/function_rows.h"
 #include "platform/text_fit.h"
 
 #include <QApplication>
@@ -110,6 +111,13 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
         if (auto *leiste = Graphik->Troupbox1->findChild<QTabBar *>(QStringLiteral("Troupbox1Seiten")))
             leiste->setCurrentIndex(1);
     };
+    // A family of the "Formel" kind with two parameters, the second one chosen.
+    const auto formel = [] {
+        Form1->TabControl3->setCurrentIndex(arFormel);
+        if (Form1->Edit1->text() != QLatin1String("f(x,a,b) = a*sin(b*x)"))
+            Form1->Edit1->setText(QStringLiteral("f(x,a,b) = a*sin(b*x)"));
+        Form1->TabSetVChange(1);
+    };
     const std::vector<TBeschriftung> zeilen = {
         // "Polygons" / "Linestrings": two lines in the edit group and the graph window's object bar.
         {"Form1", "VieleckeButton", nullptr, mGeometrie, kAngedockt, {}},
@@ -134,6 +142,8 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
          }},
         // "Import Daten" / "Import Data" beside "Export Daten".
         {"Form1", "GroupBox89", "GroupBox90", mDaten, kAngedockt, {}},
+        // The family's parameter tabs "a = 1", "b = 2,5" beside "b =".
+        {"Form1", "TabSetV", "Label303", mFunktionen, kAngedockt, formel},
         // "1. Dateneingabe" beside "2. Regression" on the full-screen data page.
         {"Graphik", "SplineBButt1", "SplineBButt3", mDaten, kVollbild, {}},
     };
