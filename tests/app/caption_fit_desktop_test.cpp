@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -84,6 +85,24 @@ QStringList Befund(QWidget *w, QWidget *nachbar)
                       .arg(w->x())
                       .arg(sichtbar)
                       .arg(w->parentWidget()->width());
+    // A label's caption ends at least a blank's width before a label that follows in its row:
+    // closer, the two read as one word ("m fromto").
+    if (qobject_cast<const QLabel *>(w) && noetig > 0)
+        for (QWidget *n : w->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const int ende = w->x() + std::min(noetig, w->width());
+            if (n == w || n->isHidden() || !qobject_cast<const QLabel *>(n) || GibBeschriftungsbreite(n) <= 0
+                || n->x() <= w->x() || n->y() >= w->y() + w->height() || w->y() >= n->y() + n->height())
+                continue;
+            // Where the next label's text starts: after its frame, margin and indent.
+            const auto *folgt = static_cast<const QLabel *>(n);
+            const int anfang = n->x() + folgt->frameWidth() + folgt->margin() + std::max(folgt->indent(), 0);
+            if (anfang - ende < w->fontMetrics().horizontalAdvance(QLatin1Char(' ')))
+                fehler << QStringLiteral("%1 ends at %2, the text of %3 starts at %4: no blank between them")
+                              .arg(name)
+                              .arg(ende)
+                              .arg(n->objectName())
+                              .arg(anfang);
+        }
     if (!nachbar) {
         if (!reiter)
             fehler << QStringLiteral("%1 has no neighbour").arg(name);
@@ -118,6 +137,12 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
             Form1->Edit1->setText(QStringLiteral("f(x,a,b) = a*sin(b*x)"));
         Form1->TabSetVChange(1);
     };
+    // A family of functions with the parameter m.
+    const auto schar = [] {
+        Form1->TabControl3->setCurrentIndex(0);
+        if (Form1->Edit1->text() != QLatin1String("f(x,m) = m*x^2"))
+            Form1->Edit1->setText(QStringLiteral("f(x,m) = m*x^2"));
+    };
     const std::vector<TBeschriftung> zeilen = {
         // "Polygons" / "Linestrings": two lines in the edit group and the graph window's object bar.
         {"Form1", "VieleckeButton", nullptr, mGeometrie, kAngedockt, {}},
@@ -144,6 +169,10 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
         {"Form1", "GroupBox89", "GroupBox90", mDaten, kAngedockt, {}},
         // The family's parameter tabs "a = 1", "b = 2,5" beside "b =".
         {"Form1", "TabSetV", "Label303", mFunktionen, kAngedockt, formel},
+        // The range captions of a family: "m von" / "m from" before "bis" / "to", in both windows.
+        {"Form1", "Label5", "Label7", mFunktionen, kAngedockt, schar},
+        {"Form1", "Label7", "Label5", mFunktionen, kAngedockt, schar},
+        {"Graphik", "Label6", "Label8", mFunktionen, kVollbild, schar},
         // "1. Dateneingabe" beside "2. Regression" on the full-screen data page.
         {"Graphik", "SplineBButt1", "SplineBButt3", mDaten, kVollbild, {}},
     };
