@@ -156,8 +156,10 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
              if (auto *k = Form1->findChild<QWidget *>(QStringLiteral("SpeedButton199")))
                  k->show();
          }},
-        // "Attraktoren" / "Attractors", the last tab of the space module's page control.
+        // "Attraktoren" / "Attractors", the last tab of the space module's page control, and of
+        // the kinds' pages in the full-screen strip.
         {"Form1", "PageControl1", nullptr, mRaummodul, kAngedockt, {}},
+        {"Graphik", "PageControl1_2Seiten", nullptr, mRaummodul, kVollbild, {}},
         // "c.y" of the Julia constant in the full-screen fractal panel.
         {"Graphik", "Edit17", "Edit16", mFraktale, kVollbild, [] {
              // The fractal type "Julia": the second tab of the fractal panel.
