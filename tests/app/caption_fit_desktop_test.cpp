@@ -4,6 +4,7 @@
 
 #include "functions/function_rows.h"
 #include "platform/text_fit.h"
+#include "stochastics/designer_twin.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ enum TLage { kAngedockt = 1, kVollbild = 2, kBeide = 3 };
 // layouts that show it, what else brings it into view) and the neighbour whose font it shares.
 struct TBeschriftung
 {
-    const char *fenster; // "Form1" or "Graphik"
+    const char *fenster; // "Form1", "Graphik" or the name of another window of the program
     const char *name;
     const char *nachbar; // a control in the same row; null: the first captioned sibling
     int modul;
@@ -32,7 +33,14 @@ struct TBeschriftung
 
 QWidget *Fenster(const char *name)
 {
-    return QLatin1String(name) == QLatin1String("Form1") ? static_cast<QWidget *>(Form1) : Graphik;
+    if (QLatin1String(name) == QLatin1String("Form1"))
+        return Form1;
+    if (QLatin1String(name) == QLatin1String("Graphik"))
+        return Graphik;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
 }
 
 // The shown control of that name (the main window and the full-screen strip may both hold one).
@@ -143,6 +151,12 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
         if (Form1->Edit1->text() != QLatin1String("f(x,m) = m*x^2"))
             Form1->Edit1->setText(QStringLiteral("f(x,m) = m*x^2"));
     };
+    // The tree designer, opened by the graph window's button.
+    const auto designer = [] {
+        if (!BaumDesigner || !BaumDesigner->isVisible())
+            GrafikSpeedButton113Click();
+        EXPECT_TRUE(WarteBis([] { return BaumDesigner && Gezeigt(BaumDesigner); }, kAntwortMs)) << "tree designer";
+    };
     const std::vector<TBeschriftung> zeilen = {
         // "Polygons" / "Linestrings": two lines in the edit group and the graph window's object bar.
         {"Form1", "VieleckeButton", nullptr, mGeometrie, kAngedockt, {}},
@@ -175,6 +189,10 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
         {"Form1", "Label5", "Label7", mFunktionen, kAngedockt, schar},
         {"Form1", "Label7", "Label5", mFunktionen, kAngedockt, schar},
         {"Graphik", "Label6", "Label8", mFunktionen, kVollbild, schar},
+        // The tree designer's "Vorgänger" / "Predecessor" and "Sonderfall:" / "Special case:".
+        {"BaumDesigner", "Label150", "SpeedButton141", mStochastik, kBeide, designer},
+        {"BaumDesigner", "Label151", "SpeedButton143", mStochastik, kBeide, designer},
+        {"BaumDesigner", "Label1", "CheckBox1", mStochastik, kBeide, designer},
         // "1. Dateneingabe" beside "2. Regression" on the full-screen data page.
         {"Graphik", "SplineBButt1", "SplineBButt3", mDaten, kVollbild, {}},
     };
@@ -189,6 +207,10 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
             Laufe();
             const QString zeile = QStringLiteral("%1 %2, ").arg(QLatin1String(z.fenster), QLatin1String(z.name))
                                   + Zustand(gross, englisch, vollbild);
+            if (!Fenster(z.fenster)) {
+                fehler << zeile + QStringLiteral(": no such window");
+                continue;
+            }
             QWidget *w = GezeigtesElement(z.fenster, z.name);
             if (!w) {
                 // Which of its parents hides it.
