@@ -228,4 +228,63 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// The Lyapunov example buttons of the main window's fractal panel, with the "c" buttons beside
+// them, from the group that holds both.
+std::vector<QWidget *> Ljapunowknoepfe()
+{
+    std::vector<QWidget *> knoepfe;
+    for (QWidget *erster : Form1->findChildren<QWidget *>(QStringLiteral("Bsp1Button"))) {
+        QWidget *gruppe = erster->parentWidget();
+        if (!erster->isVisible() || !gruppe->findChild<QWidget *>(QStringLiteral("c1"), Qt::FindDirectChildrenOnly))
+            continue;
+        for (const char *name : {"Bsp1Button", "Bsp2Button", "Bsp3Button", "Bsp4Button", "c1", "c2", "c3", "c4"})
+            knoepfe.push_back(gruppe->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+        break;
+    }
+    return knoepfe;
+}
+
+// After a language and a scale round trip (German 125 % -> English -> 100 % -> German -> 125 %)
+// the Lyapunov examples stand where they stood, their captions with them: each example button
+// ends a pixel before its "c" button, at either scale.
+TEST_F(Beschriftungstabelle, TheLyapunovExamplesStandWhereTheyStoodAfterARoundTrip)
+{
+    SetzeArbeitsflaeche(kSchirm);
+    Einstellungen = TEinstellungen();
+    Einstellungen.GrafikGross = 1;
+    SpeichereEinstellung();
+    StarteAufFlaeche(kSchirm);
+    ZeigeModul(mFraktale, false);
+    // The Lyapunov diagram: the third tab of the fractal panel.
+    if (auto *typen = Form1->findChild<QTabBar *>(QStringLiteral("TabControl1")))
+        typen->setCurrentIndex(2);
+    Laufe();
+    const auto plaetze = [](const char *wo) {
+        std::vector<QRect> r;
+        const std::vector<QWidget *> knoepfe = Ljapunowknoepfe();
+        EXPECT_EQ(knoepfe.size(), 8u) << wo;
+        for (std::size_t k = 0; k < knoepfe.size(); ++k) {
+            r.push_back(knoepfe[k]->geometry());
+            if (k < 4 && knoepfe[k + 4]->isVisible())
+                EXPECT_EQ(knoepfe[k]->geometry().right() + 2, knoepfe[k + 4]->x()) << wo << ", example " << k + 1;
+        }
+        return r;
+    };
+    const std::vector<QRect> vorher = plaetze("at the start");
+    const auto skala = [](bool gross) {
+        Form1->GroesserButton->click();
+        ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && Steht(false); }, kAntwortMs));
+        Laufe();
+    };
+    Form1->english1Click(Form1);
+    skala(false);
+    plaetze("at 100 %");
+    Form1->deutsch1Click(Form1);
+    skala(true);
+    const std::vector<QRect> nachher = plaetze("after the round trip");
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (std::size_t k = 0; k < vorher.size(); ++k)
+        EXPECT_EQ(nachher[k], vorher[k]) << Ljapunowknoepfe()[k]->objectName().toStdString();
+}
+
 } // namespace
