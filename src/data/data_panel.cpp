@@ -24,6 +24,7 @@
 #include "windows/module_tab_set.h"
 #include "windows/module_controls_table.h"
 #include "windows/module_switch.h"
+#include "platform/text_fit.h"
 #include "windows/tab_fit.h"
 #include "windows/tool_numbers.h"
 
@@ -241,11 +242,14 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
     p.SpeedButton121b = NeuesElement<QToolButton>(p.GroupBox88, "SpeedButton121b", {8, 20, 120, 22}, "Beispieldaten");
     p.SpeedButton156 = NeuesElement<QToolButton>(p.GroupBox88, "SpeedButton156", {134, 20, 120, 22}, "Daten löschen");
 
-    p.GroupBox89 = NeuesElement<QGroupBox>(seite, "GroupBox89", {4, 522, 88, 50}, " Import Daten ");
-    p.GroupBox90 = NeuesElement<QGroupBox>(seite, "GroupBox90", {96, 522, 184, 50}, " Export Daten ");
-    p.ImportBtn = NeuesElement<QToolButton>(p.GroupBox89, "ImportBtn", {4, 20, 80, 22}, "Import CSV");
-    p.ExportBtn = NeuesElement<QToolButton>(p.GroupBox90, "ExportBtn", {4, 20, 68, 22}, "Export CSV");
-    p.SpeedButton125 = NeuesElement<QToolButton>(p.GroupBox90, "SpeedButton125", {74, 20, 108, 22}, "Vorlage erstellen");
+    // The import group as wide as its title needs in the page's font, as the export group's
+    // title has it; the export group's two buttons share what is left by their captions.
+    p.GroupBox89 = NeuesElement<QGroupBox>(seite, "GroupBox89", {4, 522, 104, 50}, " Import Daten ");
+    p.GroupBox90 = NeuesElement<QGroupBox>(seite, "GroupBox90", {112, 522, 168, 50}, " Export Daten ");
+    p.ImportBtn = NeuesElement<QToolButton>(p.GroupBox89, "ImportBtn", {4, 20, 96, 22}, "Import CSV");
+    p.ExportBtn = NeuesElement<QToolButton>(p.GroupBox90, "ExportBtn", {4, 20, 66, 22}, "Export CSV");
+    p.SpeedButton125 = NeuesElement<QToolButton>(p.GroupBox90, "SpeedButton125", {72, 20, 92, 22}, "Vorlage erstellen");
+    TeileZeile({p.ExportBtn, p.SpeedButton125});
 }
 
 void ErzeugeSeite2(TForm1 &f, QWidget *seite)

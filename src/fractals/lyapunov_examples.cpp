@@ -19,7 +19,9 @@
 #include "windows/module_tab_set.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -228,6 +230,61 @@ void WaehleLjapunow(int nummer)
 
 
 QWidget *Gruppe() { return Fraktalelement("GroupBox11"); }
+
+// An example button ends one pixel before its "c" button, or with it where that is hidden. Kept
+// whenever either is placed anew: a scale switch places each control from its own place before
+// the switch, and the width set by the labelling would otherwise drift by a pixel through a
+// language and scale round trip, and the centred caption with it.
+class TKnopfende : public QObject
+{
+public:
+    TKnopfende(QWidget *knopf, QWidget *c) : QObject(knopf), knopf_(knopf), c_(c)
+    {
+        knopf->installEventFilter(this);
+        c->installEventFilter(this);
+    }
+
+    void Passe()
+    {
+        if (passt_ || !c_)
+            return;
+        passt_ = true;
+        const int ende = c_->isHidden() ? c_->geometry().right() + 1 : c_->x() - 1;
+        if (ende - knopf_->x() != knopf_->width() && ende > knopf_->x())
+            knopf_->resize(ende - knopf_->x(), knopf_->height());
+        passt_ = false;
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            Passe();
+            // A hidden "c" button placed anew tells nothing: once the switch has placed every
+            // control, the button's end is taken again.
+            if (c_ && c_->isHidden() && !nachgereicht_) {
+                nachgereicht_ = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    nachgereicht_ = false;
+                    Passe();
+                }, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *knopf_;
+    QPointer<QWidget> c_;
+    bool passt_ = false;
+    bool nachgereicht_ = false;
+};
 
 } // namespace
 
@@ -446,6 +503,7 @@ void ErzeugeLjapunowknoepfe()
         c->setFont(klein);
         c->setGeometry(94, 14 + (k - 1) * 16, 15, 15);
         QObject::connect(c, &QToolButton::clicked, c, [k] { LadeDrittbeispiel(k); });
+        new TKnopfende(knopf, c);
     }
     // The labelling captions the buttons after the map.
     SetzeLabelZustand(QStringLiteral("LjapunowFormel"), [] { return QVariant(Funktionsspeicher[47].Modus); });
@@ -469,6 +527,7 @@ void BeschrifteLjapunowknoepfe()
         knopf->setEnabled(b != nullptr);
         // With the logistic map the "c" buttons show beside narrower example buttons, which end
         // before them; else the example buttons reach over their place (at either scale).
+        // (TKnopfende keeps this through later switches.)
         const bool mitC = abbildung == 0 && LjapDlg;
         c->setVisible(mitC);
         knopf->resize((mitC ? c->x() - 1 : c->geometry().right() + 1) - knopf->x(), knopf->height());

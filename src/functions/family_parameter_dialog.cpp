@@ -9,6 +9,7 @@
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tab_fit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -54,7 +55,7 @@ TFormel_Dlg::TFormel_Dlg(QWidget *parent) : QDialog(parent)
     setFixedSize(379, 94);
     SetzeFlaechenfarbe(this, 0xFFFFFF);
 
-    TabSetV = Neu<QTabBar>(this, "TabSetV", {0, 0, 379, 22});
+    TabSetV = Neu<TLueckenreiter>(this, "TabSetV", {0, 0, 379, 22});
     TabSetV->setExpanding(false);
     TabSetV->setUsesScrollButtons(true);
     for (int i = 0; i < 10; ++i)

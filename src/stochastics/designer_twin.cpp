@@ -90,11 +90,13 @@ TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool | Qt::W
     GroupBox63 = NeuesElement<QGroupBox>(this, "GroupBox63", {8, 4, 276, 150}, Baumgruppentitel(1563));
     QGroupBox *nav = GroupBox63;
     SpeedButton141 = NeuerBaumknopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
-    Label150 = NeuesElement<QLabel>(nav, "Label150", {72, 20, 64, 18}, Sprachtext(1559));
-    Edit17 = NeuesElement<QLineEdit>(nav, "Edit17", {136, 18, 36, 22});
+    // The predecessor captions as wide as "Predecessor" needs; a node number needs no more
+    // than the narrower edits.
+    Label150 = NeuesElement<QLabel>(nav, "Label150", {72, 20, 74, 18}, Sprachtext(1559));
+    Edit17 = NeuesElement<QLineEdit>(nav, "Edit17", {147, 18, 29, 22});
     SpeedButton143 = NeuerBaumknopf(nav, "SpeedButton143", {8, 44, 62, 22}, Sprachtext(1630));
-    Label151 = NeuesElement<QLabel>(nav, "Label151", {72, 46, 64, 18}, Sprachtext(1559));
-    Edit18 = NeuesElement<QLineEdit>(nav, "Edit18", {136, 44, 36, 22});
+    Label151 = NeuesElement<QLabel>(nav, "Label151", {72, 46, 74, 18}, Sprachtext(1559));
+    Edit18 = NeuesElement<QLineEdit>(nav, "Edit18", {147, 44, 29, 22});
     SpeedButton142 = NeuerBaumknopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
     Speeddrueber = NeuerBaumknopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));
     Speeddrunter = NeuerBaumknopf(nav, "Speeddrunter", {140, 70, 128, 22}, Sprachtext(1638));
@@ -142,8 +144,9 @@ TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool | Qt::W
     Label268->hide();
 
     CheckBox7 = NeuesElement<QCheckBox>(this, "CheckBox7", {16, 390, 268, 20}, Sprachtext(1660));
-    Label1 = NeuesElement<QLabel>(this, "Label1", {16, 416, 70, 18}, Sprachtext(1770));
-    CheckBox1 = NeuesElement<QCheckBox>(this, "CheckBox1", {90, 414, 190, 20}, Sprachtext(1764));
+    // "Special case:" whole, the check box after it.
+    Label1 = NeuesElement<QLabel>(this, "Label1", {16, 416, 82, 18}, Sprachtext(1770));
+    CheckBox1 = NeuesElement<QCheckBox>(this, "CheckBox1", {100, 414, 180, 20}, Sprachtext(1764));
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {196, 446, 88, 28}, Sprachtext(336));
 
     connect(Edit17, &QLineEdit::textChanged, this, [this] { Edit17Change(); });

@@ -25,6 +25,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window_glyphs.h"
 #include "windows/module_tab_set.h"
+#include "windows/tab_fit.h"
 #include "windows/window_placement.h"
 
 #include <algorithm>
@@ -135,7 +136,6 @@ const TSteuerelement<F, QLabel> kLabels[] = {
     {&F::Label265, "Label265", "PanelDaten", {206, 56, 24, 16}, "cm"},
 };
 const TSteuerelement<F, QTabBar> kTabs[] = {
-    {&F::TabSetV, "TabSetV", "GroupBox67", {4, 8, 268, 22}, nullptr},
     {&F::TabControl3, "TabControl3", "Panel1", {4, 198, 276, 24}, nullptr},
     {&F::TabControl5, "TabControl5", "Panel2", {4, 4, 276, 24}, nullptr},
     {&F::PageControlStochU1, "PageControlStochU1", "PanelStoch", {4, 4, 276, 24}, nullptr},
@@ -196,6 +196,8 @@ void TForm1::ErzeugeSteuerelemente()
     ::ErzeugeSteuerelemente(this, kSchieber);
     ::ErzeugeSteuerelemente(this, kLabels);
     ::ErzeugeSteuerelemente(this, kTabs);
+    // The family's parameter slots: its blank tabs leave the room to the parameters.
+    TabSetV = NeuesElement<TLueckenreiter>(GroupBox67, QStringLiteral("TabSetV"), {4, 8, 268, 22});
     ErzeugeFunktionsfeld();
     ShapeMerk1->hide();
     // The colour swatches and sliders of the fractal and 3D colour panels: their panels build

@@ -82,11 +82,13 @@ const TSteuerelement<F, QPushButton> kFeldKnoepfe[] = {
 };
 // Each row of the domain panel has its captions right above its edits: the domain ("x von",
 // "bis") and, for a family, the parameter range ("a von", "bis", "Schritt"). The heights are
-// chosen so that the 125 % interface keeps every caption right on its edit.
+// chosen so that the 125 % interface keeps every caption right on its edit. The "von" captions
+// reach to the next edit ("m from" needs more than its edit's width), and the "bis" captions
+// after them draw their text a few pixels in, where their edit's text starts.
 const TSteuerelement<F, QLabel> kFeldLabels[] = {
-    {&F::Label4, "Label4", "PanelFunkX", {0, 0, 42, 16}, "x von"},
+    {&F::Label4, "Label4", "PanelFunkX", {0, 0, 44, 16}, "x von"},
     {&F::Label6, "Label6", "PanelFunkX", {44, 0, 42, 16}, "bis"},
-    {&F::Label5, "Label5", "PanelFunkX", {0, 38, 42, 16}, "t von"},
+    {&F::Label5, "Label5", "PanelFunkX", {0, 38, 44, 16}, "t von"},
     {&F::Label7, "Label7", "PanelFunkX", {44, 38, 42, 16}, "bis"},
     {&F::Label8, "Label8", "PanelFunkX", {88, 38, 42, 16}, "Schritt"},
     {&F::Pi1, "Pi1", "PanelFunkX", {32, 16, 11, 20}, "\u03C0"},
@@ -121,6 +123,9 @@ void TForm1::ErzeugeFunktionsfeld()
     ::ErzeugeSteuerelemente(this, kFeldEdits);
     ::ErzeugeSteuerelemente(this, kFeldKnoepfe);
     ::ErzeugeSteuerelemente(this, kFeldLabels);
+    // "m from" and "to" read as two words: a blank's width between them.
+    for (QLabel *bis : {Label6, Label7})
+        bis->setIndent(4);
     ::ErzeugeSteuerelemente(this, kFeldSchalter);
     ::ErzeugeSteuerelemente(this, kFeldMarken);
     for (int i = 1; i <= SichtbareFunktionszeilen; ++i)

@@ -284,3 +284,28 @@ void LassReiterPassen(QTabBar *leiste, bool behaelterbreit)
     if (behaelterbreit && leiste->parentWidget())
         leiste->parentWidget()->installEventFilter(einpasser);
 }
+
+namespace {
+
+bool Leer(const QTabBar &leiste, int index)
+{
+    return leiste.tabText(index).trimmed().isEmpty() && leiste.tabIcon(index).isNull();
+}
+
+} // namespace
+
+QSize TLueckenreiter::tabSizeHint(int index) const
+{
+    QSize groesse = QTabBar::tabSizeHint(index);
+    if (Leer(*this, index))
+        groesse.setWidth(std::min(groesse.width(), fontMetrics().height()));
+    return groesse;
+}
+
+QSize TLueckenreiter::minimumTabSizeHint(int index) const
+{
+    QSize groesse = QTabBar::minimumTabSizeHint(index);
+    if (Leer(*this, index))
+        groesse.setWidth(std::min(groesse.width(), fontMetrics().height()));
+    return groesse;
+}

@@ -2,7 +2,7 @@
 // sets its texts in a smaller font, just small enough for every tab to show whole.
 #pragma once
 
-class QTabBar;
+#include <QTabBar>
 
 // From now on `leiste` keeps its tabs inside its width: whenever its texts, its width or its
 // font change, it takes the largest font size (its own size at most, 6 points or 8 pixels at least) at
@@ -15,3 +15,17 @@ void LassReiterPassen(QTabBar *leiste, bool behaelterbreit = false);
 // scale with the font; sizes go down in steps of `stufe`, to 6 points (8 pixels) at the least.
 double PassendeReitergroesse(double groesse, const int *textbreiten, const int *raender, int anzahl, int breite,
                              double stufe);
+
+// A tab bar of slots, some of them blank (a tab that reads " " stands for a slot not in use, as
+// the family parameters' tabs do): a blank tab shows no text and takes only a narrow place, as
+// wide as its text is high, so that the room goes to the tabs that read something and a fit
+// keeps their font.
+class TLueckenreiter : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+};

@@ -300,3 +300,40 @@ TEST(Reitergroesse, DieReiterEinerSeitensteuerungNutzenDerenBreite)
 }
 
 } // namespace
+
+namespace {
+
+// A family's parameter slots: "a = 1" and "b = 2,5", then eight blank ones (" "). The blank
+// tabs take a narrow place: the two parameters keep the bar's font (with blank tabs of the
+// usual width they would be set smaller), and every tab stands inside the bar; more parameters
+// make the texts smaller again.
+TEST(Reitergroesse, LeereReiterStehenSchmalUndLassenDenTextenIhreSchrift)
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->resize(400, 100);
+    auto *leiste = new TLueckenreiter(fenster.get());
+    QFont schrift = leiste->font();
+    schrift.setPointSizeF(11);
+    leiste->setFont(schrift);
+    leiste->setUsesScrollButtons(true);
+    leiste->setExpanding(false);
+    leiste->addTab(QStringLiteral("a = 1"));
+    leiste->addTab(QStringLiteral("b = 2,5"));
+    for (int i = 2; i < 10; ++i)
+        leiste->addTab(QStringLiteral(" "));
+    leiste->setGeometry(0, 0, 340, 34);
+    LassReiterPassen(leiste);
+    fenster->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(leiste->font().pointSizeF(), 11);
+    EXPECT_LT(leiste->tabRect(9).right(), leiste->width()) << "the last slot stands inside the bar";
+    EXPECT_LT(leiste->tabRect(2).width(), leiste->tabRect(0).width() / 2) << "a blank slot is narrow";
+    for (int i = 2; i < 10; ++i)
+        leiste->setTabText(i, QStringLiteral("k%1 = 1000").arg(i));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LT(leiste->font().pointSizeF(), 11);
+}
+
+} // namespace
