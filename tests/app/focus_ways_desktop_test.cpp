@@ -19,6 +19,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -316,72 +317,179 @@ TEST_F(Fokuswege, ReturnAndSpaceAfterAModuleSwitchPressNothing)
     }
 }
 
-// Full screen on the formula kind keeps the keys in the graph window, and each button of the
-// symbol keypad (found from the keypad) writes into the graph window's equation and gives that
-// window the keys: "2" typed next stands behind the symbol, and Return
-// is the equation's own (it takes it; the keypad stays open).
-TEST_F(Fokuswege, AKeypadButtonLeavesTheKeysInTheEquation)
+// The windows that write into a control of another window: every window a button captioned
+// "Sonderzeichen" opens (the program's caption for its keypads, found in each of its windows; a
+// panel a button shows inside its own window writes there and is no such window). A press of a
+// keypad's button writes into the control it serves (found as the edit of another window whose
+// text changed) and gives that control's window the keys: "2" typed next stands behind the
+// symbol, and Return is that control's own (the graph window's equation takes "+2"; a keypad
+// that stays open is not closed by it). Full screen on the formula kind keeps the keys in the
+// graph window (the family dialog the layout shows beside it took them).
+TEST_F(Fokuswege, AWritingWindowsButtonLeavesTheKeysInTheControlItWritesInto)
 {
     pruefeBoxen = false;
-    ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 4)); // "Formel"
-    Vollbild();
-    if (HasFatalFailure())
-        return;
-    // The family dialog the layout shows beside the formula kind leaves the keys in the graph
-    // window (an F11 typed at once did nothing).
-    QWidget *familie = GibFormular(QStringLiteral("Formel_Dlg"));
-    ASSERT_TRUE(familie && WarteBis([familie] { return Gezeigt(familie); }, kAntwortMs));
-    EXPECT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs))
-        << "the keys went to " << Name(QApplication::activeWindow()).toStdString();
-    TTastenfolgen folgen;
-    QLineEdit *gleichung = Graphik->Edit3;
-    const auto oeffne = [] {
-        if (!Sonderz_Dlg->isVisible()) {
-            ASSERT_TRUE(KlickeKnopf(Graphik->SpeedButton40));
-        }
-        ASSERT_TRUE(WarteBis([] { return Gezeigt(Sonderz_Dlg); }, kAntwortMs));
-    };
-    oeffne();
-    if (HasFatalFailure())
-        return;
-    std::vector<QPointer<QAbstractButton>> knoepfe;
-    for (QAbstractButton *k : Sonderz_Dlg->findChildren<QAbstractButton *>())
-        if (k->isVisible() && k->isEnabled())
-            knoepfe.push_back(k);
-    ASSERT_GT(knoepfe.size(), 4u);
-    int geschrieben = 0;
-    for (const QPointer<QAbstractButton> &k : knoepfe) {
-        oeffne();
-        if (HasFatalFailure() || !k)
+    for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
+        GibFormular(QLatin1String(eintrag.klasse + 1));
+    // The way to each window that holds an opener, where a user presses it.
+    const auto formelVollbild = [this] {
+        if (Praesentationsmodus)
             return;
-        SCOPED_TRACE(k->objectName().toStdString() + " \"" + k->text().toStdString() + '"');
-        gleichung->setText(QStringLiteral("f(x) = x"));
-        gleichung->end(false);
-        Laufe();
-        const QString vorher = gleichung->text();
-        ASSERT_TRUE(KlickeKnopf(k));
-        Laufe();
-        // The keypad's own close button writes nothing.
-        if (!Sonderz_Dlg->isVisible() || gleichung->text() == vorher)
+        ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 4)) // "Formel"
+            << Fenstername(GibFensterBei(Form1->TabControl3->mapToGlobal(Form1->TabControl3->tabRect(4).center()))).toStdString()
+            << " lies over the tab";
+        Vollbild();
+        if (HasFatalFailure())
+            return;
+        QWidget *familie = GibFormular(QStringLiteral("Formel_Dlg"));
+        ASSERT_TRUE(familie && WarteBis([familie] { return Gezeigt(familie); }, kAntwortMs));
+        EXPECT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs))
+            << "the family dialog's show gave the keys to " << Name(QApplication::activeWindow()).toStdString();
+    };
+    const auto angedockt = [] {
+        if (Praesentationsmodus) {
+            BeendeVollbild(nullptr);
+            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        }
+    };
+    const auto achsenseite = [angedockt] {
+        angedockt();
+        QWidget *dialog = GibFormular(QStringLiteral("BeschriftungDlg"));
+        ASSERT_NE(dialog, nullptr);
+        if (!dialog->isVisible())
+            Form1->SpeedButton12Click(Form1);
+        ASSERT_TRUE(WarteBis([dialog] { return Gezeigt(dialog); }, kAntwortMs));
+        auto *reiter = dialog->findChild<QTabBar *>(QStringLiteral("TabControl1"));
+        ASSERT_TRUE(reiter && (reiter->currentIndex() == 3 || KlickeReiter(reiter, 3)));
+        if (!HatTasten(dialog)) {
+            ASSERT_TRUE(KlickeTitel(dialog));
+        }
+    };
+    const std::map<QString, std::function<void()>> wege = {
+        {QStringLiteral("Graphik"), formelVollbild},
+        {QStringLiteral("BeschriftungDlg"), achsenseite},
+        {QStringLiteral("Form1"), angedockt},
+    };
+    std::vector<QPointer<QAbstractButton>> oeffner;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        for (QAbstractButton *k : w->findChildren<QAbstractButton *>())
+            if (k->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Sonderzeichen"))
+                oeffner.push_back(k);
+    ASSERT_GE(oeffner.size(), 2u);
+    // The shown windows, popups among them.
+    const auto fenster = [] {
+        std::set<QWidget *> gezeigt;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::ToolTip && !qobject_cast<QMenu *>(w))
+                gezeigt.insert(w);
+        return gezeigt;
+    };
+    // The texts of the edits of every window but `ausser`.
+    const auto texte = [](const QWidget *ausser) {
+        std::map<QPointer<QLineEdit>, QString> t;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != ausser && w->isVisible())
+                for (QLineEdit *e : w->findChildren<QLineEdit *>())
+                    t[e] = e->text();
+        return t;
+    };
+    TTastenfolgen folgen;
+    // The openers whose keypad window wrote.
+    QStringList schreibende;
+    for (const QPointer<QAbstractButton> &o : oeffner) {
+        ASSERT_TRUE(o);
+        const QString fenstername = o->window()->objectName();
+        SCOPED_TRACE((fenstername + QLatin1Char('/') + o->objectName()).toStdString());
+        const auto weg = wege.find(fenstername);
+        ASSERT_NE(weg, wege.end()) << "no way to the window of this opener";
+        // Opens the keypad where it is closed; the window it opened (null when none did).
+        QPointer<QWidget> tastenfeld;
+        const auto oeffne = [&] {
+            weg->second();
+            if (HasFatalFailure() || !o->isVisible())
+                return;
+            if (tastenfeld && tastenfeld->isVisible())
+                return;
+            const std::set<QWidget *> vorher = fenster();
+            ASSERT_TRUE(KlickeKnopf(o));
+            Laufe();
+            for (QWidget *w : fenster())
+                if (!vorher.count(w) && w != Form1 && w != Graphik)
+                    tastenfeld = w;
+            if (tastenfeld) {
+                ASSERT_TRUE(WarteBis([&] { return tastenfeld && Gezeigt(tastenfeld); }, kAntwortMs));
+            }
+        };
+        oeffne();
+        if (HasFatalFailure())
+            return;
+        // An opener out of reach in its window's usual state, or one that shows a panel in its
+        // own window, opens no keypad window.
+        if (!tastenfeld)
             continue;
-        ++geschrieben;
-        EXPECT_TRUE(WarteBis([gleichung] { return HatTasten(gleichung->window()); }, kAntwortMs))
-            << "the keys stay in " << Name(QApplication::activeWindow()).toStdString();
-        QString erwartet = gleichung->text();
-        erwartet.insert(gleichung->cursorPosition(), QLatin1Char('2'));
-        folgen.Vergiss();
-        ASSERT_TRUE(Tippe(folgen, kTaste2, Qt::Key_2));
+        std::vector<QPointer<QAbstractButton>> knoepfe;
+        for (QAbstractButton *k : tastenfeld->findChildren<QAbstractButton *>())
+            if (k->isVisible() && k->isEnabled())
+                knoepfe.push_back(k);
+        ASSERT_GT(knoepfe.size(), 4u);
+        // A few of its buttons: a press of each writes.
+        int geschrieben = 0;
+        for (const QPointer<QAbstractButton> &k : knoepfe) {
+            if (geschrieben >= 4)
+                break;
+            oeffne();
+            if (HasFatalFailure() || !k || !tastenfeld)
+                return;
+            SCOPED_TRACE(k->objectName().toStdString() + " \"" + k->text().toStdString() + '"');
+            if (fenstername == QLatin1String("Graphik")) {
+                Graphik->Edit3->setText(QStringLiteral("f(x) = x"));
+                Graphik->Edit3->end(false);
+                Laufe();
+            }
+            const std::map<QPointer<QLineEdit>, QString> vorher = texte(tastenfeld);
+            ASSERT_TRUE(KlickeKnopf(k));
+            Laufe();
+            // The control it serves lies in the window it was opened from (its twins in other
+            // windows follow it); the one that window focuses where several changed.
+            QLineEdit *ziel = nullptr;
+            for (const auto &[edit, text] : vorher)
+                if (edit && edit->window() == o->window() && edit->text() != text
+                    && (!ziel || edit->window()->focusWidget() == edit))
+                    ziel = edit;
+            // A button that writes nothing (the keypad's close button).
+            if (!ziel)
+                continue;
+            ++geschrieben;
+            const bool offen = tastenfeld->isVisible();
+            EXPECT_TRUE(WarteBis([ziel] { return HatTasten(ziel->window()); }, kAntwortMs))
+                << "the keys stay in " << Name(QApplication::activeWindow()).toStdString();
+            QString erwartet = ziel->text();
+            erwartet.insert(ziel->cursorPosition(), QLatin1Char('2'));
+            folgen.Vergiss();
+            ASSERT_TRUE(Tippe(folgen, kTaste2, Qt::Key_2));
+            Laufe();
+            EXPECT_EQ(ziel->text().toStdString(), erwartet.toStdString())
+                << "the 2 reached " << Name(folgen.Empfaenger(Qt::Key_2)).toStdString();
+            ASSERT_TRUE(Tippe(folgen, kTasteReturn, Qt::Key_Return));
+            Laufe();
+            EXPECT_EQ(folgen.Empfaenger(Qt::Key_Return), ziel) << "Return reached " << Name(folgen.Empfaenger(Qt::Key_Return)).toStdString();
+            if (offen && ziel->window()->isVisible()) {
+                EXPECT_TRUE(tastenfeld && tastenfeld->isVisible()) << "Return closed the keypad";
+            }
+            if (ziel == Graphik->Edit3 && k->text() == QLatin1String("+")) {
+                EXPECT_TRUE(AktuelleFunktion && AktuelleFunktion->GibGleichung().contains(QLatin1String("x+2")))
+                    << "the equation was not taken: " << (AktuelleFunktion ? AktuelleFunktion->GibGleichung().toStdString() : "");
+            }
+        }
+        EXPECT_GT(geschrieben, 0) << "no button of " << Name(tastenfeld).toStdString() << " wrote";
+        if (geschrieben > 0)
+            schreibende << o->window()->objectName() + QLatin1Char('/') + o->objectName();
+        // The windows of this opener go; the next one starts from the two main windows.
+        VerbergeNebenfenster();
         Laufe();
-        EXPECT_EQ(gleichung->text().toStdString(), erwartet.toStdString());
-        ASSERT_TRUE(Tippe(folgen, kTasteReturn, Qt::Key_Return));
-        Laufe();
-        EXPECT_EQ(folgen.Empfaenger(Qt::Key_Return), gleichung) << "Return reached " << Name(folgen.Empfaenger(Qt::Key_Return)).toStdString();
-        EXPECT_TRUE(Sonderz_Dlg->isVisible()) << "Return closed the keypad";
-        if (k->text() == QLatin1String("+"))
-            EXPECT_TRUE(AktuelleFunktion && AktuelleFunktion->GibGleichung().contains(QLatin1String("x+2")))
-                << "the equation was not taken: " << (AktuelleFunktion ? AktuelleFunktion->GibGleichung().toStdString() : "");
     }
-    EXPECT_GT(geschrieben, 4);
+    // The graph window's symbol keypad and the label dialog's axis keypad (from both of its
+    // openers) at least.
+    EXPECT_GE(schreibende.size(), 3) << "keypad windows wrote from " << schreibende.join(QStringLiteral(", ")).toStdString();
 }
 
 // The dialogs the value table's buttons open (found by pressing each), closed by OK, Cancel,
