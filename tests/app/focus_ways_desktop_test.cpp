@@ -593,12 +593,13 @@ TEST_F(Fokuswege, AClosedDialogGivesTheKeysBackToTheWindowItWasOpenedFrom)
     }
 }
 
-// The third-parameter window belongs to the Lyapunov editor: a colour chooser and a question
-// asked from the main window and answered either way leave it above the editor
-// (it lay under it until "c" was pressed again).
+// The third-parameter window belongs to the Lyapunov editor: a colour chooser, "Öffnen" and a
+// question asked from the main window, answered with OK or with Escape typed through the X
+// server, leave it above the editor (it lay under it until "c" was pressed again).
 TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
 {
     pruefeBoxen = false;
+    boxPerEscape = true;
     Klicke(mFraktale);
     QWidget *editor = GibFormular(QStringLiteral("Form38")), *drittes = GibFormular(QStringLiteral("LjapDlg"));
     ASSERT_TRUE(editor && drittes);
@@ -621,13 +622,26 @@ TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
     ASSERT_TRUE(WarteBis(ueber, kAntwortMs)) << "opened under the editor";
     const std::pair<const char *, std::function<void()>> boxen[] = {
         {"colour chooser", [] { QColorDialog::getColor(Qt::red, Form1); }},
+        // The program's own open dialog, not the test's answer.
+        {"\"Öffnen\"", [] {
+             SetzeDateidialogeZurueck();
+             WaehleOeffnendatei(Form1);
+         }},
         {"question", [] { QMessageBox::question(Form1, QStringLiteral("Frage"), QStringLiteral("Weiter?")); }},
     };
     for (const auto &[name, frage] : boxen)
         for (const int antwort : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
-            SCOPED_TRACE(std::string(name) + (antwort == QDialog::Accepted ? ", OK" : ", Cancel"));
-            // Asked with the main window active where the window manager lets it be.
-            KlickeTitel(Form1);
+            SCOPED_TRACE(std::string(name) + (antwort == QDialog::Accepted ? ", OK" : ", Escape"));
+            // Asked with the main window shown and active where the window manager lets it be
+            // (a second click on its title bar right after the first would be a double click,
+            // which maximises it; a main window the window manager maximised meanwhile has
+            // turned to "Vollbild").
+            if (Praesentationsmodus) {
+                BeendeVollbild(nullptr);
+                ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+            }
+            if (!Form1->isActiveWindow())
+                KlickeTitel(Form1);
             boxAntwort = antwort;
             frage();
             boxAntwort = QDialog::Rejected;
