@@ -5,12 +5,14 @@
 #include "desktop_keys_fixture.h"
 
 #include "export/value_table_window.h"
+#include "functions/example_library.h"
 #include "platform/status_bar.h"
 #include "shell/symbol_keypad.h"
 #include "windows/interface_scale.h"
 #include "windows/paint_box.h"
 #include "shell/start_state.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -652,3 +654,137 @@ TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
 }
 
 } // namespace
+
+namespace {
+
+// The line edits that draw a caret now: their text control runs the caret's blink (Qt starts it
+// as an edit takes the focus and stops it as the edit loses it).
+std::vector<QLineEdit *> BlinkendeEdits()
+{
+    std::vector<QLineEdit *> edits;
+    auto *verteiler = QAbstractEventDispatcher::instance();
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            for (QObject *kind : e->children())
+                if (kind->inherits("QWidgetLineControl") && !verteiler->registeredTimers(kind).isEmpty())
+                    edits.push_back(e);
+    return edits;
+}
+
+} // namespace
+
+// The plane dialog of "3D Geometrie" through the steps a user takes with it (the module's plane
+// examples, the dialog opened by its panel button, its example numbers, typing into P's "x2"
+// and into another field, the figure's and the dialog's "Reset", the program's Reset, the
+// dialog opened again, a language switch and back), docked and in "Vollbild": after each, one
+// caret at most blinks in the program, in the control that has the keys (a second one was seen
+// blinking in P's "x2").
+TEST_F(Fokuswege, ThePlaneDialogBlinksOneCaretAfterEachStep)
+{
+    pruefeBoxen = false;
+    Klicke(m3DGeometrie);
+    QWidget *dialog = GibFormular(QStringLiteral("Dreieck3DDlg"));
+    ASSERT_NE(dialog, nullptr);
+    const auto knopf = [](QWidget *fenster, const char *name) -> QAbstractButton * {
+        for (QAbstractButton *k : fenster->findChildren<QAbstractButton *>(QLatin1String(name)))
+            if (k->isVisible())
+                return k;
+        return nullptr;
+    };
+    const auto oeffne = [&] {
+        if (!dialog->isVisible()) {
+            ASSERT_TRUE(KlickeKnopf(knopf(Praesentationsmodus ? static_cast<QWidget *>(Graphik) : Form1, "EbenenButt")));
+        }
+        ASSERT_TRUE(WarteBis([dialog] { return HatTasten(dialog); }, kAntwortMs) || KlickeTitel(dialog));
+    };
+    const auto druecke = [&](const char *name) {
+        oeffne();
+        ASSERT_TRUE(KlickeKnopf(knopf(dialog, name))) << name;
+        Laufe();
+    };
+    TTastenfolgen folgen;
+    // A click into the field and a digit typed there.
+    const auto tippeIn = [&](const char *name, std::uint32_t zeichen, int taste) {
+        oeffne();
+        auto *feld = dialog->findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_TRUE(feld && feld->isVisible()) << name;
+        ASSERT_TRUE(KlickeMaus(feld->mapToGlobal(feld->rect().center())));
+        ASSERT_TRUE(WarteBis([feld] { return feld->hasFocus(); }, kAntwortMs)) << name;
+        folgen.Vergiss();
+        ASSERT_TRUE(Tippe(folgen, zeichen, taste));
+        Laufe();
+    };
+    // An example of the module's planes, loaded as its menu entry does.
+    const auto beispiel = [&](const char *name) {
+        ASSERT_TRUE(LadeBeispiel(QLatin1String(name))) << name;
+        Laufe();
+    };
+    const TWeg schritte[] = {
+        {"the example \"Ebene1\"", [&] { beispiel("Ebene1Click"); }},
+        {"opened", oeffne},
+        {"example numbers", [&] { druecke("SpeedButton50"); }},
+        {"typed into P's x2", [&] { tippeIn("Edit5", kTaste7, Qt::Key_7); }},
+        {"typed into Q's x1", [&] { tippeIn("Edit6", kTaste2, Qt::Key_2); }},
+        {"the example \"Ebene3\"", [&] { beispiel("Ebene3Click"); }},
+        {"typed into P's x2 after it", [&] { tippeIn("Edit5", kTaste7, Qt::Key_7); }},
+        {"example numbers again", [&] { druecke("SpeedButton50"); }},
+        {"typed into P's x2 again", [&] { tippeIn("Edit5", kTaste2, Qt::Key_2); }},
+        {"the figure's \"Reset\"", [&] { druecke("SpeedButton2"); }},
+        {"typed into P's x2 after the figure's \"Reset\"", [&] { tippeIn("Edit5", kTaste7, Qt::Key_7); }},
+        {"the dialog's \"Reset\"", [&] { druecke("SpeedButton100"); }},
+        {"typed into P's x2 after the dialog's \"Reset\"", [&] { tippeIn("Edit5", kTaste2, Qt::Key_2); }},
+        {"the program's Reset",
+         [&] {
+             if (Praesentationsmodus) {
+                 ASSERT_TRUE(KlickeKnopf(knopf(Graphik, "SpeedButton15")));
+             } else {
+                 ASSERT_TRUE(KlickeTitel(Form1));
+                 ASSERT_TRUE(KlickeKnopf(Form1->SpeedButton3));
+             }
+             Laufe();
+         }},
+        {"opened after the Reset", oeffne},
+        {"English",
+         [&] {
+             Form1->english1Click(Form1);
+             Laufe();
+         }},
+        {"German",
+         [&] {
+             Form1->deutsch1Click(Form1);
+             Laufe();
+         }},
+        {"opened after the switch", oeffne},
+        {"typed into P's x2 at the end", [&] { tippeIn("Edit5", kTaste7, Qt::Key_7); }},
+    };
+    bool blinktJe = false;
+    for (const bool vollbild : {false, true}) {
+        SCOPED_TRACE(vollbild ? "full screen" : "docked");
+        if (vollbild) {
+            VerbergeNebenfenster();
+            Vollbild();
+            if (HasFatalFailure())
+                return;
+        }
+        for (const TWeg &s : schritte) {
+            SCOPED_TRACE(s.name);
+            s.gehe();
+            if (HasFatalFailure())
+                return;
+            const std::vector<QLineEdit *> blinkend = BlinkendeEdits();
+            QWidget *fokus = QApplication::focusWidget();
+            blinktJe = blinktJe || !blinkend.empty();
+            QStringList namen;
+            for (QLineEdit *e : blinkend)
+                namen << e->window()->objectName() + QLatin1Char('/') + e->objectName();
+            EXPECT_LE(blinkend.size(), 1u) << namen.join(QStringLiteral(", ")).toStdString();
+            // The focused control's own edit (an editable list blinks in the edit it holds).
+            for (QLineEdit *e : blinkend)
+                EXPECT_TRUE(e == fokus || (fokus && fokus->isAncestorOf(e)))
+                    << (e->window()->objectName() + QLatin1Char('/') + e->objectName()).toStdString()
+                    << " blinks, the keys are in " << Name(fokus).toStdString();
+        }
+    }
+    // The blink is seen at all (a desktop without one would prove nothing).
+    EXPECT_TRUE(blinktJe);
+}
