@@ -11,13 +11,17 @@
 #include "windows/interface_scale.h"
 #include "windows/paint_box.h"
 #include "shell/start_state.h"
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/page_switch.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <algorithm>
@@ -787,4 +791,166 @@ TEST_F(Fokuswege, ThePlaneDialogBlinksOneCaretAfterEachStep)
     }
     // The blink is seen at all (a desktop without one would prove nothing).
     EXPECT_TRUE(blinktJe);
+}
+
+namespace {
+
+// A way a user goes, and what the focus must be after it: empty when it stands where it must,
+// else what is wrong.
+struct TFokusziel
+{
+    const char *name;
+    std::function<void()> gehe;
+    std::function<std::string()> pruefe;
+};
+
+} // namespace
+
+// The focus each of these ways leaves, in the window the user works in: the version dialog
+// opened by "Hilfe" and "Info..." focuses its default button, so Return typed through the X
+// server closes it; a Reset, an example and an open (Ctrl+O) made in "Vollbild" all give the
+// graph window's equation the keys (after the open it had none); the tree designer opened
+// again at stage 1 from the full-screen page, after "Einfügen" was pressed from the keyboard at
+// stage 2, starts afresh, not on "Einfügen".
+TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
+{
+    pruefeBoxen = false;
+    const QByteArray gespeichert = Speichere(QStringLiteral("dokument"));
+    ASSERT_FALSE(gespeichert.isEmpty());
+    const QString dokument = Pfad(QStringLiteral("dokument.kv12"));
+    TTastenfolgen folgen;
+    // The equation of the graph window with the keys.
+    const auto gleichungHatTasten = [] {
+        if (!WarteBis([] { return HatTasten(Graphik) && Graphik->focusWidget() == Graphik->Edit3; }, kAntwortMs))
+            return "the keys are in " + Name(QApplication::activeWindow()).toStdString() + ", focus on "
+                   + Name(QApplication::focusWidget()).toStdString();
+        return std::string();
+    };
+    QPointer<QWidget> info, infoFokus;
+    bool infoZu = false;
+    QPointer<QWidget> designer;
+    QWidget *einfuegen = nullptr;
+    const TFokusziel ziele[] = {
+        {"the version dialog by \"Hilfe\" and \"Info...\"",
+         [&] {
+             Vollbild();
+             info = GibFormular(QStringLiteral("AboutBox"));
+             QMenu *menue = Form1->PopupMenuHilfe;
+             QAction *eintrag = Form1->findChild<QAction *>(QStringLiteral("ber1"));
+             auto *hilfe = Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton36"));
+             ASSERT_TRUE(info && menue && eintrag && hilfe);
+             // The menu and the dialog run their own loops: the item is clicked, and Return
+             // typed in the dialog, from a timer that runs in them; the watcher leaves both.
+             offen = info;
+             waechter.stop();
+             int phase = 0;
+             QTimer schritt;
+             schritt.setInterval(30);
+             QObject::connect(&schritt, &QTimer::timeout, [&] {
+                 if (phase == 0 && menue->isVisible() && menue->actionGeometry(eintrag).isValid()) {
+                     phase = 1;
+                     KlickeMaus(menue->mapToGlobal(menue->actionGeometry(eintrag).center()));
+                 } else if (phase == 1 && info && info->isVisible() && HatTasten(info)) {
+                     phase = 2;
+                     infoFokus = info->focusWidget();
+                     folgen.Vergiss();
+                     if (Tippe(folgen, kTasteReturn, Qt::Key_Return))
+                         infoZu = WarteBis([&] { return !info || !info->isVisible(); }, kAntwortMs);
+                     if (info && info->isVisible())
+                         static_cast<QDialog *>(info.data())->reject();
+                 }
+             });
+             schritt.start();
+             KlickeKnopf(hilfe);
+             WarteBis([&] { return phase == 2 && !info->isVisible(); }, kAntwortMs);
+             schritt.stop();
+             offen = nullptr;
+             waechter.start();
+             ASSERT_EQ(phase, 2) << "the menu or the dialog did not come";
+         },
+         [&]() -> std::string {
+             auto *ok = info ? info->findChild<QPushButton *>(QStringLiteral("OKButton")) : nullptr;
+             if (!ok || !ok->isDefault())
+                 return "no default button";
+             if (infoFokus != ok)
+                 return "the focus is on " + Name(infoFokus).toStdString();
+             return infoZu ? std::string() : "Return did not close it";
+         }},
+        {"Reset in full screen",
+         [this] {
+             Vollbild();
+             ASSERT_TRUE(KlickeKnopf(Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton15"))));
+             Laufe();
+         },
+         gleichungHatTasten},
+        {"an example in full screen",
+         [this] {
+             Vollbild();
+             ASSERT_TRUE(HatTasten(Graphik) || KlickeTitel(Graphik));
+             ASSERT_TRUE(LadeBeispiel(QStringLiteral("GanzrationaleFunktion3Click"), nullptr, true));
+             Laufe();
+         },
+         gleichungHatTasten},
+        {"open by Ctrl+O in full screen",
+         [&] {
+             Vollbild();
+             ASSERT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs));
+             oeffnenname = dokument;
+             // The open names the document once it is read.
+             Datei.filename.clear();
+             ASSERT_TRUE(TippeKuerzel(kTasteStrg, kTasteO));
+             ASSERT_TRUE(WarteBis([] { return Datei.filename.endsWith(QLatin1String("dokument.kv12")); }, kAntwortMs));
+             Laufe();
+         },
+         gleichungHatTasten},
+        {"the tree designer again at stage 1",
+         [&] {
+             // Opened from the graph window's page, in "Vollbild".
+             Klicke(mStochastik);
+             WaehleStochastikseite(sBaum, Form1);
+             Vollbild();
+             Laufe();
+             auto *knopf = Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton113"));
+             ASSERT_TRUE(knopf && knopf->isVisible());
+             const auto stufe = [](int s) {
+                 Baumdiagramm2.Stufeindex = s;
+                 Baumdiagramm2.Knotenindex = 1;
+                 Rufe(Dienste().AktualisiereBaum2);
+                 Laufe();
+             };
+             stufe(2);
+             ASSERT_TRUE(KlickeKnopf(knopf));
+             designer = GibFormular(QStringLiteral("BaumDesigner"));
+             ASSERT_TRUE(designer && WarteBis([&] { return designer && HatTasten(designer); }, kAntwortMs));
+             einfuegen = designer->findChild<QAbstractButton *>(QStringLiteral("SpeedButton143"));
+             ASSERT_TRUE(einfuegen && einfuegen->isEnabled());
+             // "Einfügen" reached by Tab and pressed with Return.
+             einfuegen->setFocus(Qt::TabFocusReason);
+             folgen.Vergiss();
+             ASSERT_TRUE(Tippe(folgen, kTasteReturn, Qt::Key_Return));
+             Laufe();
+             ASSERT_TRUE(KlickeKnopf(knopf));
+             ASSERT_TRUE(WarteBis([&] { return !designer->isVisible(); }, kAntwortMs));
+             stufe(1);
+             ASSERT_TRUE(KlickeKnopf(knopf));
+             ASSERT_TRUE(WarteBis([&] { return designer && HatTasten(designer); }, kAntwortMs));
+         },
+         [&]() -> std::string {
+             if (!designer || designer->focusWidget() == einfuegen)
+                 return "the focus is on \"Einfügen\"";
+             return {};
+         }},
+    };
+    for (const TFokusziel &z : ziele) {
+        SCOPED_TRACE(z.name);
+        z.gehe();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(z.pruefe(), "");
+        if (Praesentationsmodus)
+            BeendeVollbild(nullptr);
+        VerbergeNebenfenster();
+        Klicke(mFunktionen);
+        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+    }
 }
