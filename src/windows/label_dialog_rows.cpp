@@ -139,11 +139,12 @@ void TBeschriftungDlg::BaueAchsentasten()
     Achsentastenfeld->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *gruppe = new QGroupBox(QStringLiteral(" Sonderzeichen einfügen "), Achsentastenfeld);
     gruppe->setObjectName(QStringLiteral("GroupBox5"));
-    constexpr int spalten = 10;
-    gruppe->setGeometry(4, 4, 8 + spalten * 24, 22 + 50 / spalten * 28);
+    // Keys as wide as the label pages' ones: the markup tags ("</hh>") need the room.
+    constexpr int spalten = 10, breite = 28;
+    gruppe->setGeometry(4, 4, 8 + spalten * (breite + 2), 22 + 50 / spalten * 28);
     Achsentastenfeld->resize(gruppe->width() + 8, gruppe->height() + 8);
     Achsentasten = BaueTastenfeld(
-        gruppe, true, spalten, 4, 18, 22, [](int i) { return QStringLiteral("BitBtn%1").arg(30 + i); },
+        gruppe, true, spalten, 4, 18, breite, [](int i) { return QStringLiteral("BitBtn%1").arg(30 + i); },
         [this](const QString &text) { BitBtn30Click(text); });
     // As the symbol keypad's: a click leaves the caption its caret.
     for (QToolButton *k : Achsentasten)
