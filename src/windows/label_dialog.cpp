@@ -277,6 +277,8 @@ void TBeschriftungDlg::TabControl1Change(QObject *)
     Panel2->setVisible(!achsen);
     zeigeBeschr(TabControl1);
     if (!achsen) {
+        if (Achsentastenfeld)
+            Achsentastenfeld->hide();
         TextEdits[1]->setFocus();
         TextEdits[1]->end(false);
     }

@@ -154,7 +154,7 @@ public:
     QLineEdit *merkobject = nullptr; // target of the keypad
     std::vector<QToolButton *> Tasten; // the keypad's 50 buttons
     QLineEdit *merkobject2 = nullptr; // target of the axis keypad: Edit1 or Edit2
-    QFrame *Achsentastenfeld = nullptr; // the axis keypad (group GroupBox5), a popup
+    QFrame *Achsentastenfeld = nullptr; // the axis keypad (group GroupBox5), a tool window
     std::vector<QToolButton *> Achsentasten; // its 50 buttons BitBtn30 .. BitBtn79
     std::array<QToolButton *, 2> Achsentastenoeffner{}; // beside the x and the y caption
     QLineEdit *Startx = nullptr, *Starty = nullptr, *Edit = nullptr, *Edity = nullptr;
@@ -162,6 +162,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void BaueAchsenseite();

@@ -15,6 +15,7 @@
 #include <QColorDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -130,17 +131,24 @@ void TBeschriftungDlg::BaueTasten()
 
 void TBeschriftungDlg::BaueAchsentasten()
 {
-    Achsentastenfeld = new QFrame(this, Qt::Popup);
+    // A window of its own under the opener, as the graph window's symbol keypad: it stays open
+    // while the user writes several symbols, and the focus rule gives the caption it writes
+    // into the keys after each (a popup would hold the keyboard, and the key typed next was lost).
+    Achsentastenfeld = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
     Achsentastenfeld->setObjectName(QStringLiteral("PanelAchsentasten"));
     Achsentastenfeld->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *gruppe = new QGroupBox(QStringLiteral(" Sonderzeichen einfügen "), Achsentastenfeld);
     gruppe->setObjectName(QStringLiteral("GroupBox5"));
-    constexpr int spalten = 10;
-    gruppe->setGeometry(4, 4, 8 + spalten * 24, 22 + 50 / spalten * 28);
+    // Keys as wide as the label pages' ones: the markup tags ("</hh>") need the room.
+    constexpr int spalten = 10, breite = 28;
+    gruppe->setGeometry(4, 4, 8 + spalten * (breite + 2), 22 + 50 / spalten * 28);
     Achsentastenfeld->resize(gruppe->width() + 8, gruppe->height() + 8);
     Achsentasten = BaueTastenfeld(
-        gruppe, true, spalten, 4, 18, 22, [](int i) { return QStringLiteral("BitBtn%1").arg(30 + i); },
+        gruppe, true, spalten, 4, 18, breite, [](int i) { return QStringLiteral("BitBtn%1").arg(30 + i); },
         [this](const QString &text) { BitBtn30Click(text); });
+    // As the symbol keypad's: a click leaves the caption its caret.
+    for (QToolButton *k : Achsentasten)
+        k->setFocusPolicy(Qt::NoFocus);
     // The opener beside the font size of each caption: the keypad writes into that caption.
     const char *const namen[] = {"SonderzeichenX", "SonderzeichenY"};
     for (int h = 0; h < 2; ++h) {
@@ -155,8 +163,14 @@ void TBeschriftungDlg::BaueAchsentasten()
     merkobject2 = Achsen[0].Titel;
 }
 
+// The opener of a caption shows the keypad under itself; pressed again for the same caption it
+// hides it.
 void TBeschriftungDlg::ZeigeAchsentasten(bool y)
 {
+    if (Achsentastenfeld->isVisible() && merkobject2 == Achsen[std::size_t(y)].Titel) {
+        Achsentastenfeld->hide();
+        return;
+    }
     merkobject2 = Achsen[std::size_t(y)].Titel;
     merkobject2->setFocus();
     const QWidget *oeffner = Achsentastenoeffner[std::size_t(y)];
@@ -170,6 +184,14 @@ void TBeschriftungDlg::BitBtn30Click(const QString &text)
     QLineEdit *ziel = merkobject2 ? merkobject2 : Achsen[0].Titel;
     FuegeSymbolEin(ziel, text); // the caption's change handler passes the text on
     ziel->setFocus();
+}
+
+// The axis keypad goes with the dialog.
+void TBeschriftungDlg::hideEvent(QHideEvent *event)
+{
+    if (Achsentastenfeld)
+        Achsentastenfeld->hide();
+    QDialog::hideEvent(event);
 }
 
 bool TBeschriftungDlg::eventFilter(QObject *watched, QEvent *event)

@@ -211,17 +211,24 @@ protected:
             else if (box && TippeQ() != box)
                 boxfehler << Name(box) + QStringLiteral(" did not take the key");
         }
-        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+        // Escape typed through the X server, as the user cancels a box, where the test asks
+        // for it; the box is closed from code when the key does not close it.
+        if (boxPerEscape && boxAntwort != QDialog::Accepted && box
+            && WarteBis([&] { return !box || box->isActiveWindow(); }, kAntwortMs) && box && TippeTaste(kTasteEscape))
+            WarteBis([&] { return !box || !box->isVisible(); }, kAntwortMs);
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()); dialog && dialog->isVisible())
             dialog->done(boxAntwort);
-        else if (box)
+        else if (box && box->isVisible())
             box->close();
         inBox = false;
     }
 
     QTimer waechter;
     bool inBox = false, pruefeBoxen = true;
-    // How the watcher answers a box: as Cancel or Escape do, or as OK does.
+    // How the watcher answers a box: as Cancel or Escape do, or as OK does; with `boxPerEscape`
+    // the answer other than OK is the Escape key.
     int boxAntwort = QDialog::Rejected;
+    bool boxPerEscape = false;
     // A modal window the test shows itself, which the watcher leaves open.
     QPointer<QWidget> offen;
     QStringList boxen, boxfehler;

@@ -5,20 +5,27 @@
 #include "desktop_keys_fixture.h"
 
 #include "export/value_table_window.h"
+#include "functions/example_library.h"
 #include "platform/status_bar.h"
 #include "shell/symbol_keypad.h"
 #include "windows/interface_scale.h"
 #include "windows/paint_box.h"
 #include "shell/start_state.h"
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/page_switch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -316,72 +323,179 @@ TEST_F(Fokuswege, ReturnAndSpaceAfterAModuleSwitchPressNothing)
     }
 }
 
-// Full screen on the formula kind keeps the keys in the graph window, and each button of the
-// symbol keypad (found from the keypad) writes into the graph window's equation and gives that
-// window the keys: "2" typed next stands behind the symbol, and Return
-// is the equation's own (it takes it; the keypad stays open).
-TEST_F(Fokuswege, AKeypadButtonLeavesTheKeysInTheEquation)
+// The windows that write into a control of another window: every window a button captioned
+// "Sonderzeichen" opens (the program's caption for its keypads, found in each of its windows; a
+// panel a button shows inside its own window writes there and is no such window). A press of a
+// keypad's button writes into the control it serves (found as the edit of another window whose
+// text changed) and gives that control's window the keys: "2" typed next stands behind the
+// symbol, and Return is that control's own (the graph window's equation takes "+2"; a keypad
+// that stays open is not closed by it). Full screen on the formula kind keeps the keys in the
+// graph window (the family dialog the layout shows beside it took them).
+TEST_F(Fokuswege, AWritingWindowsButtonLeavesTheKeysInTheControlItWritesInto)
 {
     pruefeBoxen = false;
-    ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 4)); // "Formel"
-    Vollbild();
-    if (HasFatalFailure())
-        return;
-    // The family dialog the layout shows beside the formula kind leaves the keys in the graph
-    // window (an F11 typed at once did nothing).
-    QWidget *familie = GibFormular(QStringLiteral("Formel_Dlg"));
-    ASSERT_TRUE(familie && WarteBis([familie] { return Gezeigt(familie); }, kAntwortMs));
-    EXPECT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs))
-        << "the keys went to " << Name(QApplication::activeWindow()).toStdString();
-    TTastenfolgen folgen;
-    QLineEdit *gleichung = Graphik->Edit3;
-    const auto oeffne = [] {
-        if (!Sonderz_Dlg->isVisible()) {
-            ASSERT_TRUE(KlickeKnopf(Graphik->SpeedButton40));
-        }
-        ASSERT_TRUE(WarteBis([] { return Gezeigt(Sonderz_Dlg); }, kAntwortMs));
-    };
-    oeffne();
-    if (HasFatalFailure())
-        return;
-    std::vector<QPointer<QAbstractButton>> knoepfe;
-    for (QAbstractButton *k : Sonderz_Dlg->findChildren<QAbstractButton *>())
-        if (k->isVisible() && k->isEnabled())
-            knoepfe.push_back(k);
-    ASSERT_GT(knoepfe.size(), 4u);
-    int geschrieben = 0;
-    for (const QPointer<QAbstractButton> &k : knoepfe) {
-        oeffne();
-        if (HasFatalFailure() || !k)
+    for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
+        GibFormular(QLatin1String(eintrag.klasse + 1));
+    // The way to each window that holds an opener, where a user presses it.
+    const auto formelVollbild = [this] {
+        if (Praesentationsmodus)
             return;
-        SCOPED_TRACE(k->objectName().toStdString() + " \"" + k->text().toStdString() + '"');
-        gleichung->setText(QStringLiteral("f(x) = x"));
-        gleichung->end(false);
-        Laufe();
-        const QString vorher = gleichung->text();
-        ASSERT_TRUE(KlickeKnopf(k));
-        Laufe();
-        // The keypad's own close button writes nothing.
-        if (!Sonderz_Dlg->isVisible() || gleichung->text() == vorher)
+        ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 4)) // "Formel"
+            << Fenstername(GibFensterBei(Form1->TabControl3->mapToGlobal(Form1->TabControl3->tabRect(4).center()))).toStdString()
+            << " lies over the tab";
+        Vollbild();
+        if (HasFatalFailure())
+            return;
+        QWidget *familie = GibFormular(QStringLiteral("Formel_Dlg"));
+        ASSERT_TRUE(familie && WarteBis([familie] { return Gezeigt(familie); }, kAntwortMs));
+        EXPECT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs))
+            << "the family dialog's show gave the keys to " << Name(QApplication::activeWindow()).toStdString();
+    };
+    const auto angedockt = [] {
+        if (Praesentationsmodus) {
+            BeendeVollbild(nullptr);
+            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        }
+    };
+    const auto achsenseite = [angedockt] {
+        angedockt();
+        QWidget *dialog = GibFormular(QStringLiteral("BeschriftungDlg"));
+        ASSERT_NE(dialog, nullptr);
+        if (!dialog->isVisible())
+            Form1->SpeedButton12Click(Form1);
+        ASSERT_TRUE(WarteBis([dialog] { return Gezeigt(dialog); }, kAntwortMs));
+        auto *reiter = dialog->findChild<QTabBar *>(QStringLiteral("TabControl1"));
+        ASSERT_TRUE(reiter && (reiter->currentIndex() == 3 || KlickeReiter(reiter, 3)));
+        if (!HatTasten(dialog)) {
+            ASSERT_TRUE(KlickeTitel(dialog));
+        }
+    };
+    const std::map<QString, std::function<void()>> wege = {
+        {QStringLiteral("Graphik"), formelVollbild},
+        {QStringLiteral("BeschriftungDlg"), achsenseite},
+        {QStringLiteral("Form1"), angedockt},
+    };
+    std::vector<QPointer<QAbstractButton>> oeffner;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        for (QAbstractButton *k : w->findChildren<QAbstractButton *>())
+            if (k->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Sonderzeichen"))
+                oeffner.push_back(k);
+    ASSERT_GE(oeffner.size(), 2u);
+    // The shown windows, popups among them.
+    const auto fenster = [] {
+        std::set<QWidget *> gezeigt;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::ToolTip && !qobject_cast<QMenu *>(w))
+                gezeigt.insert(w);
+        return gezeigt;
+    };
+    // The texts of the edits of every window but `ausser`.
+    const auto texte = [](const QWidget *ausser) {
+        std::map<QPointer<QLineEdit>, QString> t;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != ausser && w->isVisible())
+                for (QLineEdit *e : w->findChildren<QLineEdit *>())
+                    t[e] = e->text();
+        return t;
+    };
+    TTastenfolgen folgen;
+    // The openers whose keypad window wrote.
+    QStringList schreibende;
+    for (const QPointer<QAbstractButton> &o : oeffner) {
+        ASSERT_TRUE(o);
+        const QString fenstername = o->window()->objectName();
+        SCOPED_TRACE((fenstername + QLatin1Char('/') + o->objectName()).toStdString());
+        const auto weg = wege.find(fenstername);
+        ASSERT_NE(weg, wege.end()) << "no way to the window of this opener";
+        // Opens the keypad where it is closed; the window it opened (null when none did).
+        QPointer<QWidget> tastenfeld;
+        const auto oeffne = [&] {
+            weg->second();
+            if (HasFatalFailure() || !o->isVisible())
+                return;
+            if (tastenfeld && tastenfeld->isVisible())
+                return;
+            const std::set<QWidget *> vorher = fenster();
+            ASSERT_TRUE(KlickeKnopf(o));
+            Laufe();
+            for (QWidget *w : fenster())
+                if (!vorher.count(w) && w != Form1 && w != Graphik)
+                    tastenfeld = w;
+            if (tastenfeld) {
+                ASSERT_TRUE(WarteBis([&] { return tastenfeld && Gezeigt(tastenfeld); }, kAntwortMs));
+            }
+        };
+        oeffne();
+        if (HasFatalFailure())
+            return;
+        // An opener out of reach in its window's usual state, or one that shows a panel in its
+        // own window, opens no keypad window.
+        if (!tastenfeld)
             continue;
-        ++geschrieben;
-        EXPECT_TRUE(WarteBis([gleichung] { return HatTasten(gleichung->window()); }, kAntwortMs))
-            << "the keys stay in " << Name(QApplication::activeWindow()).toStdString();
-        QString erwartet = gleichung->text();
-        erwartet.insert(gleichung->cursorPosition(), QLatin1Char('2'));
-        folgen.Vergiss();
-        ASSERT_TRUE(Tippe(folgen, kTaste2, Qt::Key_2));
+        std::vector<QPointer<QAbstractButton>> knoepfe;
+        for (QAbstractButton *k : tastenfeld->findChildren<QAbstractButton *>())
+            if (k->isVisible() && k->isEnabled())
+                knoepfe.push_back(k);
+        ASSERT_GT(knoepfe.size(), 4u);
+        // A few of its buttons: a press of each writes.
+        int geschrieben = 0;
+        for (const QPointer<QAbstractButton> &k : knoepfe) {
+            if (geschrieben >= 4)
+                break;
+            oeffne();
+            if (HasFatalFailure() || !k || !tastenfeld)
+                return;
+            SCOPED_TRACE(k->objectName().toStdString() + " \"" + k->text().toStdString() + '"');
+            if (fenstername == QLatin1String("Graphik")) {
+                Graphik->Edit3->setText(QStringLiteral("f(x) = x"));
+                Graphik->Edit3->end(false);
+                Laufe();
+            }
+            const std::map<QPointer<QLineEdit>, QString> vorher = texte(tastenfeld);
+            ASSERT_TRUE(KlickeKnopf(k));
+            Laufe();
+            // The control it serves lies in the window it was opened from (its twins in other
+            // windows follow it); the one that window focuses where several changed.
+            QLineEdit *ziel = nullptr;
+            for (const auto &[edit, text] : vorher)
+                if (edit && edit->window() == o->window() && edit->text() != text
+                    && (!ziel || edit->window()->focusWidget() == edit))
+                    ziel = edit;
+            // A button that writes nothing (the keypad's close button).
+            if (!ziel)
+                continue;
+            ++geschrieben;
+            const bool offen = tastenfeld->isVisible();
+            EXPECT_TRUE(WarteBis([ziel] { return HatTasten(ziel->window()); }, kAntwortMs))
+                << "the keys stay in " << Name(QApplication::activeWindow()).toStdString();
+            QString erwartet = ziel->text();
+            erwartet.insert(ziel->cursorPosition(), QLatin1Char('2'));
+            folgen.Vergiss();
+            ASSERT_TRUE(Tippe(folgen, kTaste2, Qt::Key_2));
+            Laufe();
+            EXPECT_EQ(ziel->text().toStdString(), erwartet.toStdString())
+                << "the 2 reached " << Name(folgen.Empfaenger(Qt::Key_2)).toStdString();
+            ASSERT_TRUE(Tippe(folgen, kTasteReturn, Qt::Key_Return));
+            Laufe();
+            EXPECT_EQ(folgen.Empfaenger(Qt::Key_Return), ziel) << "Return reached " << Name(folgen.Empfaenger(Qt::Key_Return)).toStdString();
+            if (offen && ziel->window()->isVisible()) {
+                EXPECT_TRUE(tastenfeld && tastenfeld->isVisible()) << "Return closed the keypad";
+            }
+            if (ziel == Graphik->Edit3 && k->text() == QLatin1String("+")) {
+                EXPECT_TRUE(AktuelleFunktion && AktuelleFunktion->GibGleichung().contains(QLatin1String("x+2")))
+                    << "the equation was not taken: " << (AktuelleFunktion ? AktuelleFunktion->GibGleichung().toStdString() : "");
+            }
+        }
+        EXPECT_GT(geschrieben, 0) << "no button of " << Name(tastenfeld).toStdString() << " wrote";
+        if (geschrieben > 0)
+            schreibende << o->window()->objectName() + QLatin1Char('/') + o->objectName();
+        // The windows of this opener go; the next one starts from the two main windows.
+        VerbergeNebenfenster();
         Laufe();
-        EXPECT_EQ(gleichung->text().toStdString(), erwartet.toStdString());
-        ASSERT_TRUE(Tippe(folgen, kTasteReturn, Qt::Key_Return));
-        Laufe();
-        EXPECT_EQ(folgen.Empfaenger(Qt::Key_Return), gleichung) << "Return reached " << Name(folgen.Empfaenger(Qt::Key_Return)).toStdString();
-        EXPECT_TRUE(Sonderz_Dlg->isVisible()) << "Return closed the keypad";
-        if (k->text() == QLatin1String("+"))
-            EXPECT_TRUE(AktuelleFunktion && AktuelleFunktion->GibGleichung().contains(QLatin1String("x+2")))
-                << "the equation was not taken: " << (AktuelleFunktion ? AktuelleFunktion->GibGleichung().toStdString() : "");
     }
-    EXPECT_GT(geschrieben, 4);
+    // The graph window's symbol keypad and the label dialog's axis keypad (from both of its
+    // openers) at least.
+    EXPECT_GE(schreibende.size(), 3) << "keypad windows wrote from " << schreibende.join(QStringLiteral(", ")).toStdString();
 }
 
 // The dialogs the value table's buttons open (found by pressing each), closed by OK, Cancel,
@@ -485,12 +599,13 @@ TEST_F(Fokuswege, AClosedDialogGivesTheKeysBackToTheWindowItWasOpenedFrom)
     }
 }
 
-// The third-parameter window belongs to the Lyapunov editor: a colour chooser and a question
-// asked from the main window and answered either way leave it above the editor
-// (it lay under it until "c" was pressed again).
+// The third-parameter window belongs to the Lyapunov editor: a colour chooser, "Öffnen" and a
+// question asked from the main window, answered with OK or with Escape typed through the X
+// server, leave it above the editor (it lay under it until "c" was pressed again).
 TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
 {
     pruefeBoxen = false;
+    boxPerEscape = true;
     Klicke(mFraktale);
     QWidget *editor = GibFormular(QStringLiteral("Form38")), *drittes = GibFormular(QStringLiteral("LjapDlg"));
     ASSERT_TRUE(editor && drittes);
@@ -513,13 +628,26 @@ TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
     ASSERT_TRUE(WarteBis(ueber, kAntwortMs)) << "opened under the editor";
     const std::pair<const char *, std::function<void()>> boxen[] = {
         {"colour chooser", [] { QColorDialog::getColor(Qt::red, Form1); }},
+        // The program's own open dialog, not the test's answer.
+        {"\"Öffnen\"", [] {
+             SetzeDateidialogeZurueck();
+             WaehleOeffnendatei(Form1);
+         }},
         {"question", [] { QMessageBox::question(Form1, QStringLiteral("Frage"), QStringLiteral("Weiter?")); }},
     };
     for (const auto &[name, frage] : boxen)
         for (const int antwort : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
-            SCOPED_TRACE(std::string(name) + (antwort == QDialog::Accepted ? ", OK" : ", Cancel"));
-            // Asked with the main window active where the window manager lets it be.
-            KlickeTitel(Form1);
+            SCOPED_TRACE(std::string(name) + (antwort == QDialog::Accepted ? ", OK" : ", Escape"));
+            // Asked with the main window shown and active where the window manager lets it be
+            // (a second click on its title bar right after the first would be a double click,
+            // which maximises it; a main window the window manager maximised meanwhile has
+            // turned to "Vollbild").
+            if (Praesentationsmodus) {
+                BeendeVollbild(nullptr);
+                ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+            }
+            if (!Form1->isActiveWindow())
+                KlickeTitel(Form1);
             boxAntwort = antwort;
             frage();
             boxAntwort = QDialog::Rejected;
@@ -530,3 +658,299 @@ TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
 }
 
 } // namespace
+
+namespace {
+
+// The line edits that draw a caret now: their text control runs the caret's blink (Qt starts it
+// as an edit takes the focus and stops it as the edit loses it).
+std::vector<QLineEdit *> BlinkendeEdits()
+{
+    std::vector<QLineEdit *> edits;
+    auto *verteiler = QAbstractEventDispatcher::instance();
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            for (QObject *kind : e->children())
+                if (kind->inherits("QWidgetLineControl") && !verteiler->registeredTimers(kind).isEmpty())
+                    edits.push_back(e);
+    return edits;
+}
+
+} // namespace
+
+// The plane dialog of "3D Geometrie" through the steps a user takes with it (the module's plane
+// examples, the dialog opened by its panel button, its example numbers, typing into P's "x2"
+// and into another field, the figure's and the dialog's "Reset", the program's Reset, the
+// dialog opened again, a language switch and back), docked and in "Vollbild": after each, one
+// caret at most blinks in the program, in the control that has the keys (a second one was seen
+// blinking in P's "x2").
+TEST_F(Fokuswege, ThePlaneDialogBlinksOneCaretAfterEachStep)
+{
+    pruefeBoxen = false;
+    Klicke(m3DGeometrie);
+    QWidget *dialog = GibFormular(QStringLiteral("Dreieck3DDlg"));
+    ASSERT_NE(dialog, nullptr);
+    const auto knopf = [](QWidget *fenster, const char *name) -> QAbstractButton * {
+        for (QAbstractButton *k : fenster->findChildren<QAbstractButton *>(QLatin1String(name)))
+            if (k->isVisible())
+                return k;
+        return nullptr;
+    };
+    const auto oeffne = [&] {
+        if (!dialog->isVisible()) {
+            ASSERT_TRUE(KlickeKnopf(knopf(Praesentationsmodus ? static_cast<QWidget *>(Graphik) : Form1, "EbenenButt")));
+        }
+        ASSERT_TRUE(WarteBis([dialog] { return HatTasten(dialog); }, kAntwortMs) || KlickeTitel(dialog));
+    };
+    const auto druecke = [&](const char *name) {
+        oeffne();
+        ASSERT_TRUE(KlickeKnopf(knopf(dialog, name))) << name;
+        Laufe();
+    };
+    TTastenfolgen folgen;
+    // A click into the field and a digit typed there.
+    const auto tippeIn = [&](const char *name, std::uint32_t zeichen, int taste) {
+        oeffne();
+        auto *feld = dialog->findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_TRUE(feld && feld->isVisible()) << name;
+        ASSERT_TRUE(KlickeMaus(feld->mapToGlobal(feld->rect().center())));
+        ASSERT_TRUE(WarteBis([feld] { return feld->hasFocus(); }, kAntwortMs)) << name;
+        folgen.Vergiss();
+        ASSERT_TRUE(Tippe(folgen, zeichen, taste));
+        Laufe();
+    };
+    // An example of the module's planes, loaded as its menu entry does.
+    const auto beispiel = [&](const char *name) {
+        ASSERT_TRUE(LadeBeispiel(QLatin1String(name))) << name;
+        Laufe();
+    };
+    const TWeg schritte[] = {
+        {"the example \"Ebene1\"", [&] { beispiel("Ebene1Click"); }},
+        {"opened", oeffne},
+        {"example numbers", [&] { druecke("SpeedButton50"); }},
+        {"typed into P's x2", [&] { tippeIn("Edit5", kTaste7, Qt::Key_7); }},
+        {"typed into Q's x1", [&] { tippeIn("Edit6", kTaste2, Qt::Key_2); }},
+        {"the example \"Ebene3\"", [&] { beispiel("Ebene3Click"); }},
+        {"typed into P's x2 after it", [&] { tippeIn("Edit5", kTaste7, Qt::Key_7); }},
+        {"example numbers again", [&] { druecke("SpeedButton50"); }},
+        {"typed into P's x2 again", [&] { tippeIn("Edit5", kTaste2, Qt::Key_2); }},
+        {"the figure's \"Reset\"", [&] { druecke("SpeedButton2"); }},
+        {"typed into P's x2 after the figure's \"Reset\"", [&] { tippeIn("Edit5", kTaste7, Qt::Key_7); }},
+        {"the dialog's \"Reset\"", [&] { druecke("SpeedButton100"); }},
+        {"typed into P's x2 after the dialog's \"Reset\"", [&] { tippeIn("Edit5", kTaste2, Qt::Key_2); }},
+        {"the program's Reset",
+         [&] {
+             if (Praesentationsmodus) {
+                 ASSERT_TRUE(KlickeKnopf(knopf(Graphik, "SpeedButton15")));
+             } else {
+                 ASSERT_TRUE(KlickeTitel(Form1));
+                 ASSERT_TRUE(KlickeKnopf(Form1->SpeedButton3));
+             }
+             Laufe();
+         }},
+        {"opened after the Reset", oeffne},
+        {"English",
+         [&] {
+             Form1->english1Click(Form1);
+             Laufe();
+         }},
+        {"German",
+         [&] {
+             Form1->deutsch1Click(Form1);
+             Laufe();
+         }},
+        {"opened after the switch", oeffne},
+        {"typed into P's x2 at the end", [&] { tippeIn("Edit5", kTaste7, Qt::Key_7); }},
+    };
+    bool blinktJe = false;
+    for (const bool vollbild : {false, true}) {
+        SCOPED_TRACE(vollbild ? "full screen" : "docked");
+        if (vollbild) {
+            VerbergeNebenfenster();
+            Vollbild();
+            if (HasFatalFailure())
+                return;
+        }
+        for (const TWeg &s : schritte) {
+            SCOPED_TRACE(s.name);
+            s.gehe();
+            if (HasFatalFailure())
+                return;
+            const std::vector<QLineEdit *> blinkend = BlinkendeEdits();
+            QWidget *fokus = QApplication::focusWidget();
+            blinktJe = blinktJe || !blinkend.empty();
+            QStringList namen;
+            for (QLineEdit *e : blinkend)
+                namen << e->window()->objectName() + QLatin1Char('/') + e->objectName();
+            EXPECT_LE(blinkend.size(), 1u) << namen.join(QStringLiteral(", ")).toStdString();
+            // The focused control's own edit (an editable list blinks in the edit it holds).
+            for (QLineEdit *e : blinkend)
+                EXPECT_TRUE(e == fokus || (fokus && fokus->isAncestorOf(e)))
+                    << (e->window()->objectName() + QLatin1Char('/') + e->objectName()).toStdString()
+                    << " blinks, the keys are in " << Name(fokus).toStdString();
+        }
+    }
+    // The blink is seen at all (a desktop without one would prove nothing).
+    EXPECT_TRUE(blinktJe);
+}
+
+namespace {
+
+// A way a user goes, and what the focus must be after it: empty when it stands where it must,
+// else what is wrong.
+struct TFokusziel
+{
+    const char *name;
+    std::function<void()> gehe;
+    std::function<std::string()> pruefe;
+};
+
+} // namespace
+
+// The focus each of these ways leaves, in the window the user works in: the version dialog
+// opened by "Hilfe" and "Info..." focuses its default button, so Return typed through the X
+// server closes it; a Reset, an example and an open (Ctrl+O) made in "Vollbild" all give the
+// graph window's equation the keys (after the open it had none); the tree designer opened
+// again at stage 1 from the full-screen page, after "Einfügen" was pressed from the keyboard at
+// stage 2, starts afresh, not on "Einfügen".
+TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
+{
+    pruefeBoxen = false;
+    const QByteArray gespeichert = Speichere(QStringLiteral("dokument"));
+    ASSERT_FALSE(gespeichert.isEmpty());
+    const QString dokument = Pfad(QStringLiteral("dokument.kv12"));
+    TTastenfolgen folgen;
+    // The equation of the graph window with the keys.
+    const auto gleichungHatTasten = [] {
+        if (!WarteBis([] { return HatTasten(Graphik) && Graphik->focusWidget() == Graphik->Edit3; }, kAntwortMs))
+            return "the keys are in " + Name(QApplication::activeWindow()).toStdString() + ", focus on "
+                   + Name(QApplication::focusWidget()).toStdString();
+        return std::string();
+    };
+    QPointer<QWidget> info, infoFokus;
+    bool infoZu = false;
+    QPointer<QWidget> designer;
+    QWidget *einfuegen = nullptr;
+    const TFokusziel ziele[] = {
+        {"the version dialog by \"Hilfe\" and \"Info...\"",
+         [&] {
+             Vollbild();
+             info = GibFormular(QStringLiteral("AboutBox"));
+             QMenu *menue = Form1->PopupMenuHilfe;
+             QAction *eintrag = Form1->findChild<QAction *>(QStringLiteral("ber1"));
+             auto *hilfe = Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton36"));
+             ASSERT_TRUE(info && menue && eintrag && hilfe);
+             // The menu and the dialog run their own loops: the item is clicked, and Return
+             // typed in the dialog, from a timer that runs in them; the watcher leaves both.
+             offen = info;
+             waechter.stop();
+             int phase = 0;
+             QTimer schritt;
+             schritt.setInterval(30);
+             QObject::connect(&schritt, &QTimer::timeout, [&] {
+                 if (phase == 0 && menue->isVisible() && menue->actionGeometry(eintrag).isValid()) {
+                     phase = 1;
+                     KlickeMaus(menue->mapToGlobal(menue->actionGeometry(eintrag).center()));
+                 } else if (phase == 1 && info && info->isVisible() && HatTasten(info)) {
+                     phase = 2;
+                     infoFokus = info->focusWidget();
+                     folgen.Vergiss();
+                     if (Tippe(folgen, kTasteReturn, Qt::Key_Return))
+                         infoZu = WarteBis([&] { return !info || !info->isVisible(); }, kAntwortMs);
+                     if (info && info->isVisible())
+                         static_cast<QDialog *>(info.data())->reject();
+                 }
+             });
+             schritt.start();
+             KlickeKnopf(hilfe);
+             WarteBis([&] { return phase == 2 && !info->isVisible(); }, kAntwortMs);
+             schritt.stop();
+             offen = nullptr;
+             waechter.start();
+             ASSERT_EQ(phase, 2) << "the menu or the dialog did not come";
+         },
+         [&]() -> std::string {
+             auto *ok = info ? info->findChild<QPushButton *>(QStringLiteral("OKButton")) : nullptr;
+             if (!ok || !ok->isDefault())
+                 return "no default button";
+             if (infoFokus != ok)
+                 return "the focus is on " + Name(infoFokus).toStdString();
+             return infoZu ? std::string() : "Return did not close it";
+         }},
+        {"Reset in full screen",
+         [this] {
+             Vollbild();
+             ASSERT_TRUE(KlickeKnopf(Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton15"))));
+             Laufe();
+         },
+         gleichungHatTasten},
+        {"an example in full screen",
+         [this] {
+             Vollbild();
+             ASSERT_TRUE(HatTasten(Graphik) || KlickeTitel(Graphik));
+             ASSERT_TRUE(LadeBeispiel(QStringLiteral("GanzrationaleFunktion3Click"), nullptr, true));
+             Laufe();
+         },
+         gleichungHatTasten},
+        {"open by Ctrl+O in full screen",
+         [&] {
+             Vollbild();
+             ASSERT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs));
+             oeffnenname = dokument;
+             // The open names the document once it is read.
+             Datei.filename.clear();
+             ASSERT_TRUE(TippeKuerzel(kTasteStrg, kTasteO));
+             ASSERT_TRUE(WarteBis([] { return Datei.filename.endsWith(QLatin1String("dokument.kv12")); }, kAntwortMs));
+             Laufe();
+         },
+         gleichungHatTasten},
+        {"the tree designer again at stage 1",
+         [&] {
+             // Opened from the graph window's page, in "Vollbild".
+             Klicke(mStochastik);
+             WaehleStochastikseite(sBaum, Form1);
+             Vollbild();
+             Laufe();
+             auto *knopf = Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton113"));
+             ASSERT_TRUE(knopf && knopf->isVisible());
+             const auto stufe = [](int s) {
+                 Baumdiagramm2.Stufeindex = s;
+                 Baumdiagramm2.Knotenindex = 1;
+                 Rufe(Dienste().AktualisiereBaum2);
+                 Laufe();
+             };
+             stufe(2);
+             ASSERT_TRUE(KlickeKnopf(knopf));
+             designer = GibFormular(QStringLiteral("BaumDesigner"));
+             ASSERT_TRUE(designer && WarteBis([&] { return designer && HatTasten(designer); }, kAntwortMs));
+             einfuegen = designer->findChild<QAbstractButton *>(QStringLiteral("SpeedButton143"));
+             ASSERT_TRUE(einfuegen && einfuegen->isEnabled());
+             // "Einfügen" reached by Tab and pressed with Return.
+             einfuegen->setFocus(Qt::TabFocusReason);
+             folgen.Vergiss();
+             ASSERT_TRUE(Tippe(folgen, kTasteReturn, Qt::Key_Return));
+             Laufe();
+             ASSERT_TRUE(KlickeKnopf(knopf));
+             ASSERT_TRUE(WarteBis([&] { return !designer->isVisible(); }, kAntwortMs));
+             stufe(1);
+             ASSERT_TRUE(KlickeKnopf(knopf));
+             ASSERT_TRUE(WarteBis([&] { return designer && HatTasten(designer); }, kAntwortMs));
+         },
+         [&]() -> std::string {
+             if (!designer || designer->focusWidget() == einfuegen)
+                 return "the focus is on \"Einfügen\"";
+             return {};
+         }},
+    };
+    for (const TFokusziel &z : ziele) {
+        SCOPED_TRACE(z.name);
+        z.gehe();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(z.pruefe(), "");
+        if (Praesentationsmodus)
+            BeendeVollbild(nullptr);
+        VerbergeNebenfenster();
+        Klicke(mFunktionen);
+        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+    }
+}

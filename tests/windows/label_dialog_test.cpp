@@ -20,12 +20,15 @@
 #include <QUrl>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -461,7 +464,12 @@ TEST_F(Beschriftungsfenster, AxisKeypadOpensBesideACaptionAndWritesIntoTheCaptio
     EXPECT_TRUE(d.Achsentastenfeld->isVisible());
     EXPECT_TRUE(d.Achsentastenfeld->findChild<QGroupBox *>(QStringLiteral("GroupBox5")));
     const QPoint unter = d.Achsentastenoeffner[1]->mapToGlobal(QPoint(0, d.Achsentastenoeffner[1]->height()));
-    EXPECT_LE((d.Achsentastenfeld->pos() - unter).manhattanLength(), 4);
+    const QRect feld = d.Achsentastenfeld->frameGeometry();
+    const QRect schirm = d.Achsentastenfeld->screen()->availableGeometry();
+    EXPECT_LE(std::abs(feld.top() - unter.y()), 4);
+    // Left-aligned with the opener, unless the screen's right edge holds it back.
+    EXPECT_TRUE(std::abs(feld.left() - unter.x()) <= 4 || std::abs(feld.right() - schirm.right()) <= 4)
+        << "at " << feld.x() << ", " << feld.width() << " wide, opener at " << unter.x() << ", screen to " << schirm.right();
     EXPECT_EQ(d.merkobject2, y.Titel);
 
     // A symbol replaces the selection, the caret stands behind it, and the caption goes to
