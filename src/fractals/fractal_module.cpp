@@ -194,8 +194,9 @@ void StoppeLaufende()
 }
 
 // The drawing job as a work that processes pending messages: the stop buttons take the user's
-// clicks while it runs; any other input of the user is held back, stops the job, and comes
-// back once the job has returned.
+// clicks while it runs; any other input of the user is held back, stops the job (as a request
+// does, not as "Stopp": what the job had still to draw is drawn after it), and comes back once
+// the job has returned.
 const char kFraktalarbeit[] = "fractal drawing";
 class TZeichenarbeit : public TArbeitslauf
 {
@@ -206,7 +207,7 @@ public:
             for (const char *name : {"StopButton", "Speed2Stop"})
                 for (QWidget *stopp : fenster->findChildren<QWidget *>(QLatin1String(name)))
                     LassDurch(stopp);
-        BeiEingabe([] { StopButtonClick(); });
+        BeiEingabe([] { StoppeLaufende(); });
     }
 };
 

@@ -50,6 +50,8 @@ void GibFrei()
         return; // a work started meanwhile; its end gives free
     std::vector<TGehalten> gehalten;
     gehalten.swap(z.gehalten);
+    if (z.tiefe == 0 && z.halter)
+        qApp->removeEventFilter(z.halter);
     std::vector<TNachher> nachher;
     nachher.swap(z.nachher);
     for (std::size_t i = 0; i < gehalten.size(); ++i) {
@@ -125,7 +127,11 @@ class TEingabehalter : public QObject
 public:
     bool eventFilter(QObject *ziel, QEvent *e) override
     {
-        if (Zustand().tiefe == 0 || !IstEingabe(e))
+        // Between the end of the outermost work and the return of what it held (a posted
+        // call), input that comes keeps its place behind the held: a click's release must not
+        // overtake its press.
+        const bool nachArbeit = Zustand().laeufe.empty() && !Zustand().gehalten.empty();
+        if ((Zustand().tiefe == 0 && !nachArbeit) || !IstEingabe(e))
             return false;
         auto *w = qobject_cast<QWidget *>(ziel);
         if (e->type() == QEvent::Close) {
@@ -163,7 +169,7 @@ void VerarbeiteNachrichten(int ms)
         z.halter = new TEingabehalter;
         z.halter->setParent(qApp);
     }
-    if (z.tiefe++ == 0)
+    if (z.tiefe++ == 0 && z.gehalten.empty())
         qApp->installEventFilter(z.halter);
     struct TEnde
     {
@@ -171,7 +177,9 @@ void VerarbeiteNachrichten(int ms)
         {
             TNachrichtenzustand &z = Zustand();
             if (--z.tiefe == 0) {
-                qApp->removeEventFilter(z.halter);
+                // What was held comes back first; the filter goes with it (GibFrei).
+                if (z.gehalten.empty())
+                    qApp->removeEventFilter(z.halter);
                 PlaneFreigabe();
             }
         }

@@ -14,7 +14,6 @@
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
-#include "windows/tab_fit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -197,9 +196,6 @@ void BaueRaumartseiten(TGraphik &g)
         QObject::connect(punkte, &QCheckBox::clicked, &g, [art](bool an) { LinienoptionGeklickt(art, false, an); });
     }
     tabs->setCurrentIndex(RaumeingabeSeite());
-    // Its four kinds ("Attraktoren" the last) stay whole within the strip's room, as every bar's
-    // tabs do.
-    LassReiterPassen(tabs->tabBar());
     // The main window's page control takes the same page and its change handler runs.
     QObject::connect(tabs, &QTabWidget::currentChanged, &g, [](int seite) {
         TRaumeingabe *e = Raumeingabe();

@@ -68,18 +68,22 @@ std::string Fremdes(const QImage &gezeigt, int typ)
     return {};
 }
 
+// The three fractals with the step count that makes each draw for long: its type tab, its
+// record and the field of the count.
+struct TLangesFraktal
+{
+    const char *name;
+    int typ, satz;
+    double TFunktionSpeicher::*feld;
+};
+const TLangesFraktal fraktale[] = {
+    {"Lyapunov n2", 2, 43, &TFunktionSpeicher::bstep},
+    {"Mandelbrot nmax", 0, 41, &TFunktionSpeicher::astep},
+    {"Julia nmax", 1, 42, &TFunktionSpeicher::astep},
+};
+
 TEST_F(Dokumentwege, AStopInEveryPhaseOfTheDrawingJobEndsEveryColumnAndLeavesNothingOfTheDocumentBefore)
 {
-    const struct
-    {
-        const char *name;
-        int typ, satz;
-        double TFunktionSpeicher::*feld;
-    } fraktale[] = {
-        {"Lyapunov n2", 2, 43, &TFunktionSpeicher::bstep},
-        {"Mandelbrot nmax", 0, 41, &TFunktionSpeicher::astep},
-        {"Julia nmax", 1, 42, &TFunktionSpeicher::astep},
-    };
     const auto gezeichnet = [] { return !FraktalzeichnungWartet() && Graphik->RotPfeil->isHidden(); };
     modul = mFraktale;
     // The three documents, each at its step count's largest value.
@@ -314,16 +318,6 @@ TEST_F(Dokumentwege, AStopLeavesTheKeysInNoFieldAndOnNoButton)
 // the window's size) and marked out of date, unless it is the whole one.
 TEST_F(Dokumentwege, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
 {
-    const struct
-    {
-        const char *name;
-        int typ, satz;
-        double TFunktionSpeicher::*feld;
-    } fraktale[] = {
-        {"Lyapunov n2", 2, 43, &TFunktionSpeicher::bstep},
-        {"Mandelbrot nmax", 0, 41, &TFunktionSpeicher::astep},
-        {"Julia nmax", 1, 42, &TFunktionSpeicher::astep},
-    };
     enum class Weg { Oeffnen, Start, Zoom, Fensteredit };
     const char *const wegname[] = {"Ctrl+O", "start", "zoom", "window edit"};
     enum class Tat { F11, Skala, Sprache, Menueleiste, Modul, Reset, Oeffnen, Stopp, Schliessen };
@@ -487,6 +481,14 @@ TEST_F(Dokumentwege, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                         StopButtonClick();
                         ASSERT_TRUE(beruhige());
                         ASSERT_EQ(Modusnummer, 41 + f.typ);
+                    }
+                    // A picture that is this document's already (the row before drew it
+                    // whole) is kept by the open: another document first.
+                    if (weg == Weg::Oeffnen && !FraktalbildVeraltet()) {
+                        Klicke(mFunktionen);
+                        oeffnenname = Pfad(QStringLiteral("anderes.kv12"));
+                        Form1->SpeedButton7Click(Form1);
+                        ASSERT_TRUE(beruhige());
                     }
                     bereit = true;
                     if (weg == Weg::Oeffnen) {

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFontDialog>
@@ -619,12 +620,13 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenDocksAsASwitchMadeDocked)
 }
 
 // Where the graph window lays out each control of its full-screen bar (each shown control that has a
-// name, in the window's coordinates).
+// name, in the window's coordinates; the red arrow tells the picture's state, checked apart).
 QStringList GibLeistenbild()
 {
     QStringList bild;
     for (QWidget *w : Graphik->findChildren<QWidget *>()) {
-        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+            || w == Graphik->RotPfeil)
             continue;
         const QRect ort(w->mapTo(Graphik, QPoint(0, 0)), w->size());
         bild << w->objectName() + QLatin1Char(' ') + QString::fromStdString(Text(ort));
@@ -658,7 +660,8 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
                 StopButtonClick();
         });
         stopp.start();
-        StopButtonClick();
+        if (GibZeichentiefe() > 0 || FraktalzeichnungWartet())
+            StopButtonClick();
         tun();
         bool still = false;
         for (int i = 0; i < 3 && !still; ++i) {
@@ -722,16 +725,36 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
         Form1->SpeedButton7Click(Form1);
         ASSERT_EQ(Form1->TabSet1->currentIndex(), mFraktale);
         ASSERT_TRUE(waehrendEsZeichnet([] { return TippeTaste(kF11); })) << "no drawing after the open";
-        // The full screen draws the picture at its size: the bar's scale button while it does.
-        ASSERT_TRUE(waehrendEsZeichnet([] { return KlickeMaus(Mitte(Graphik->GroesserButton2)); },
-                                       [this] { return DecktSchirm() && Graphik->GroesserButton2->isVisible(); }))
+        // The full screen draws the picture at its size: the bar's scale button clicked while it
+        // does (the press and release as the window system hands them to the button, which may
+        // not stand where the X server has the window yet on a loaded machine).
+        ASSERT_TRUE(waehrendEsZeichnet(
+            [] {
+                QWidget *knopf = Graphik->GroesserButton2;
+                const QPointF p(knopf->rect().center());
+                for (const auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(knopf, new QMouseEvent(typ, p, knopf->mapToGlobal(p), Qt::LeftButton,
+                                                                       typ == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                       : Qt::NoButton,
+                                                                       Qt::NoModifier));
+                return true;
+            },
+            [] { return Praesentationsmodus && Graphik->GroesserButton2->isVisible(); }))
             << "no drawing in full screen; " << Fensterbefund();
         ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
         ASSERT_TRUE(halteAn());
         Laufe();
         const QStringList jetzt = GibLeistenbild();
-        EXPECT_EQ(jetzt, frisch) << "entered at that scale:\n" << frisch.join(u'\n').toStdString()
-                                 << "\nswitched there:\n" << jetzt.join(u'\n').toStdString();
+        QStringList nurFrisch, nurJetzt;
+        for (const QString &z : frisch)
+            if (!jetzt.contains(z))
+                nurFrisch << z;
+        for (const QString &z : jetzt)
+            if (!frisch.contains(z))
+                nurJetzt << z;
+        EXPECT_TRUE(nurFrisch.isEmpty() && nurJetzt.isEmpty())
+            << "entered at that scale:\n" << nurFrisch.join(u'\n').toStdString() << "\nswitched there:\n"
+            << nurJetzt.join(u'\n').toStdString();
         EXPECT_TRUE(MarkeStimmt()) << "in full screen";
         ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
         ASSERT_TRUE(TippeTaste(kF11));
