@@ -169,7 +169,9 @@ void SetzeText(QWidget *w, const QString &text)
 
 void SetzeStill(QWidget *w, const QString &text)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+    // The twin the user types into holds the text already: it keeps its caret (set again, the
+    // caret went to the start, and "6001" typed read "1006").
+    if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->text() != text) {
         const QSignalBlocker sperre(edit);
         edit->setText(text);
         ZeigeAnfang(edit);

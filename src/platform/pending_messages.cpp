@@ -50,8 +50,6 @@ void GibFrei()
         return; // a work started meanwhile; its end gives free
     std::vector<TGehalten> gehalten;
     gehalten.swap(z.gehalten);
-    if (z.tiefe == 0 && z.halter)
-        qApp->removeEventFilter(z.halter);
     std::vector<TNachher> nachher;
     nachher.swap(z.nachher);
     for (std::size_t i = 0; i < gehalten.size(); ++i) {
@@ -127,11 +125,7 @@ class TEingabehalter : public QObject
 public:
     bool eventFilter(QObject *ziel, QEvent *e) override
     {
-        // Between the end of the outermost work and the return of what it held (a posted
-        // call), input that comes keeps its place behind the held: a click's release must not
-        // overtake its press.
-        const bool nachArbeit = Zustand().laeufe.empty() && !Zustand().gehalten.empty();
-        if ((Zustand().tiefe == 0 && !nachArbeit) || !IstEingabe(e))
+        if (Zustand().tiefe == 0 || !IstEingabe(e))
             return false;
         auto *w = qobject_cast<QWidget *>(ziel);
         if (e->type() == QEvent::Close) {
@@ -169,7 +163,7 @@ void VerarbeiteNachrichten(int ms)
         z.halter = new TEingabehalter;
         z.halter->setParent(qApp);
     }
-    if (z.tiefe++ == 0 && z.gehalten.empty())
+    if (z.tiefe++ == 0)
         qApp->installEventFilter(z.halter);
     struct TEnde
     {
@@ -177,9 +171,7 @@ void VerarbeiteNachrichten(int ms)
         {
             TNachrichtenzustand &z = Zustand();
             if (--z.tiefe == 0) {
-                // What was held comes back first; the filter goes with it (GibFrei).
-                if (z.gehalten.empty())
-                    qApp->removeEventFilter(z.halter);
+                qApp->removeEventFilter(z.halter);
                 PlaneFreigabe();
             }
         }

@@ -685,7 +685,8 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
             }
         });
         waechter.start();
-        return WarteBis([&] { return getan; }, 6 * kAntwortMs) && gesendet;
+        // A drawing the held key stopped may be drawn again before the key is given back.
+        return WarteBis([&] { return getan; }, 30 * kAntwortMs) && gesendet;
     };
     {
         ASSERT_NO_FATAL_FAILURE(StarteMitSkala(true));

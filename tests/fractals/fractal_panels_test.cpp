@@ -19,6 +19,8 @@
 #include "windows/module_tab_set.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -244,6 +246,21 @@ TEST_F(Fraktalpanel, EditsPruefenKopierenInDenZwillingUndSpeichern)
     EXPECT_EQ(Funktionsspeicher[41].Takut, 6.0);
     Haupt("Edit10")->setText(QStringLiteral("6,01"));
     EXPECT_EQ(Funktionsspeicher[41].Takut, 6.0);
+}
+
+// Typed key by key into a presentation twin, the text is the one typed: the main window's edit
+// writing it back used to put the caret at the start, so "6001" read "1006".
+TEST_F(Fraktalpanel, EinZwillingBehaeltBeimTippenDieSchreibmarke)
+{
+    QLineEdit *zwilling = Grafik("Edit9");
+    zwilling->setText(QStringLiteral("200"));
+    zwilling->selectAll();
+    for (const QChar zeichen : QStringLiteral("6001")) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(zeichen));
+        QCoreApplication::sendEvent(zwilling, &druck);
+    }
+    EXPECT_EQ(zwilling->text(), QStringLiteral("6001"));
+    EXPECT_EQ(Haupt("Edit5")->text(), QStringLiteral("6001"));
 }
 
 TEST_F(Fraktalpanel, FormellisteSetztRaenderUndDenZwilling)

@@ -106,36 +106,4 @@ TEST(Nachrichtenverarbeitung, ASecondRunOfAWorkIsRefusedAndARequestWaitsForTheWo
     EXPECT_EQ(gelaufen, 2);
 }
 
-// A press held inside a work and its release that the window system delivers after the work has
-// ended, before what the work held is given back: the release waits behind the press, so the
-// click is a click (it overtook the press and left the button down, unclicked).
-TEST(Nachrichtenverarbeitung, InputAfterTheWorkWaitsBehindWhatTheWorkHeld)
-{
-    QWidget fenster;
-    auto *knopf = new QPushButton(QStringLiteral("k"), &fenster);
-    knopf->setGeometry(0, 0, 80, 25);
-    int klicks = 0;
-    QObject::connect(knopf, &QPushButton::clicked, knopf, [&] { ++klicks; });
-    const QPointF p = QPointF(knopf->rect().center());
-    {
-        TArbeitslauf lauf("test work");
-        QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonPress, p, knopf->mapToGlobal(p),
-                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        VerarbeiteNachrichten();
-        EXPECT_FALSE(knopf->isDown());
-    }
-    QMouseEvent los(QEvent::MouseButtonRelease, p, knopf->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(knopf, &los);
-    EXPECT_EQ(klicks, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(klicks, 1);
-    EXPECT_FALSE(knopf->isDown());
-    EXPECT_EQ(GibWartendeAnfragen(), 0);
-    // Input after that passes as ever.
-    QMouseEvent druck(QEvent::MouseButtonPress, p, knopf->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(knopf, &druck);
-    QApplication::sendEvent(knopf, &los);
-    EXPECT_EQ(klicks, 2);
-}
-
 } // namespace
