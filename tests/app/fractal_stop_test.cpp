@@ -68,6 +68,16 @@ std::string Fremdes(const QImage &gezeigt, int typ)
     return {};
 }
 
+// Whether the raster workers hold no column within a second, read from their own state at once,
+// with no message processed meanwhile.
+bool SpaltenFreiBinnenEinerSekunde()
+{
+    const QDeadlineTimer frist(1000);
+    while (GibGehalteneRasterspalten() > 0 && !frist.hasExpired())
+        QThread::yieldCurrentThread();
+    return GibGehalteneRasterspalten() == 0;
+}
+
 // The three fractals with the step count that makes each draw for long: its type tab, its
 // record and the field of the count.
 struct TLangesFraktal
@@ -143,10 +153,7 @@ TEST_F(Dokumentwege, AStopInEveryPhaseOfTheDrawingJobEndsEveryColumnAndLeavesNot
                         stopp->click();
                     else
                         StopButtonClick(); // what "Stopp" runs; the job shows no button yet
-                    const QDeadlineTimer frist(1000);
-                    while (GibGehalteneRasterspalten() > 0 && !frist.hasExpired())
-                        QThread::yieldCurrentThread();
-                    frei = GibGehalteneRasterspalten() == 0;
+                    frei = SpaltenFreiBinnenEinerSekunde();
                 };
                 QTimer waechter;
                 waechter.setInterval(0);
@@ -454,10 +461,7 @@ TEST_F(Dokumentwege, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                         if (GibGehalteneRasterspalten() > 0 && stopp->isVisible()
                             && !(Form1 && Form1->stop))
                             stopp->click();
-                        const QDeadlineTimer frist(1000);
-                        while (GibGehalteneRasterspalten() > 0 && !frist.hasExpired())
-                            QThread::yieldCurrentThread();
-                        frei = GibGehalteneRasterspalten() == 0;
+                        frei = SpaltenFreiBinnenEinerSekunde();
                     };
                     QTimer waechter;
                     waechter.setInterval(0);
