@@ -2,6 +2,7 @@
 
 #include "platform/action_names.h"
 #include "platform/control_lookup.h"
+#include "shell/window_lookup.h"
 #include "functions/example_links.h"
 #include "functions/function_rows.h"
 #include "functions/term_inserts.h"
@@ -192,6 +193,8 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
 {
     if (!Form1)
         return false;
+    const TSuchlauf suche;
+    const TMenueHakenLauf haken;
     TBeispielLauf lauf{beispiel, Sender, Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0, {}, {}};
     const auto [zaehlername, nummer] = GibGaleriePlatz(beispiel);
     const TBeispielZeile *modulzeile = beispiel.Erste(QStringLiteral("modul"));

@@ -384,7 +384,7 @@ namespace {
 // The button `name` of the window `f` itself, not of a dialog it owns that uses the same name.
 QAbstractButton *EigenerKnopf(QWidget *f, const QString &name)
 {
-    for (QAbstractButton *k : f->findChildren<QAbstractButton *>(name))
+    for (QAbstractButton *k : FindeElemente<QAbstractButton>(f, name))
         if (k->window() == f)
             return k;
     return nullptr;

@@ -1,7 +1,11 @@
 #include "platform/control_lookup.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,4 +82,84 @@ void LoescheFehlgriffe()
 {
     Liste().clear();
     Vorabgriffe().clear();
+}
+
+TElementindex::TElementindex()
+{
+    qApp->installEventFilter(this);
+}
+
+TElementindex::~TElementindex()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TElementindex::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    // A child added to or removed from `objekt`; a widget `objekt` restacked among its siblings.
+    if (art == QEvent::ChildAdded || art == QEvent::ChildRemoved || art == QEvent::ZOrderChange) {
+        for (const QObject *p = objekt; p; p = p->parent()) {
+            auto it = fenster_.find(p);
+            if (it != fenster_.end()) {
+                it->gebaut = false;
+                it->namen.clear();
+                it->direkt = 0;
+            }
+        }
+    }
+    return false;
+}
+
+const QList<QPointer<QObject>> *TElementindex::Suche(const QObject *fenster, const QString &name,
+                                                     bool wieFindChildren)
+{
+    // Lookups right after a change search directly; the index is built when they keep coming.
+    constexpr int kDirekt = 8;
+    auto it = fenster_.find(fenster);
+    if (it == fenster_.end() || it->fenster != fenster) {
+        it = fenster_.insert(fenster, TFenster{});
+        it->fenster = fenster;
+    }
+    if (!it->gebaut) {
+        if (it->direkt++ < kDirekt)
+            return nullptr;
+        Baue(*it);
+    }
+    // A name the index does not hold is searched directly: an object may have taken it since.
+    auto treffer = it->namen.constFind(name);
+    if (treffer == it->namen.cend())
+        return nullptr;
+    const auto veraltet = [&name](const QPointer<QObject> &o) { return !o || o->objectName() != name; };
+    if (std::any_of(treffer->breite.cbegin(), treffer->breite.cend(), veraltet)) {
+        Baue(*it);
+        treffer = it->namen.constFind(name);
+        if (treffer == it->namen.cend())
+            return nullptr;
+    }
+    return wieFindChildren ? &treffer->tiefe : &treffer->breite;
+}
+
+void TElementindex::Baue(TFenster &f)
+{
+    f.namen.clear();
+    f.gebaut = true;
+    // findChildren: each child, then its children, depth first.
+    const auto tiefe = [&f](const auto &selbst, const QObject *eltern) -> void {
+        for (QObject *kind : eltern->children()) {
+            if (const QString name = kind->objectName(); !name.isEmpty())
+                f.namen[name].tiefe.append(kind);
+            selbst(selbst, kind);
+        }
+    };
+    // findChild: all children of a level before any grandchild, then each child's tree.
+    const auto breite = [&f](const auto &selbst, const QObject *eltern) -> void {
+        for (QObject *kind : eltern->children())
+            if (const QString name = kind->objectName(); !name.isEmpty())
+                f.namen[name].breite.append(kind);
+        for (QObject *kind : eltern->children())
+            selbst(selbst, kind);
+    };
+    tiefe(tiefe, f.fenster.data());
+    breite(breite, f.fenster.data());
 }

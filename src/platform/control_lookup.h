@@ -7,14 +7,21 @@
 // the control is missing, but the name is remembered, and once every window is built Fehlgriffe
 // lists the ones whose window still lacks it.
 //
+// Work that asks for many controls (a module switch, the start) holds a TSuchlauf: meanwhile the
+// lookups by name answer from an index of each window's named objects (see below).
+//
 // findChild itself remains for lookups by type alone (a tab widget's bar, a rubber band) and for
 // the few places that ask for a name which may belong to no control at all (a twin of a control
 // in another window that only some controls have).
 #pragma once
 
+#include "platform/core/run_scope.h"
+
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +51,79 @@ void MerkeVorabgriff(const QObject *fenster, const QString &name, const QMetaObj
 QStringList Fehlgriffe();
 void LoescheFehlgriffe();
 
+// The named objects below each window looked into while a TSuchlauf lasts, in the orders
+// findChild and findChildren search them: one walk of a window's tree answers every lookup after
+// it. An object added or removed anywhere, or a window's children restacked (seen by an
+// application event filter), throws away the index of the windows around it; the lookups right
+// after such a change search the tree as before, so work that builds a control between lookups
+// does not walk the tree twice for each. A control deleted since is noticed by its guard, one
+// renamed by its name, a name the index does not hold is searched directly; a control given the
+// name of another one after the walk (a twin named late) is seen once the window changes again.
+class TElementindex : public QObject
+{
+public:
+    TElementindex();
+    ~TElementindex() override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+    // The objects named `name` below `fenster`, in findChild's order (`wieFindChildren` false)
+    // or findChildren's; null where the window is to be searched directly (right after a
+    // change, or for a name the index does not hold).
+    const QList<QPointer<QObject>> *Suche(const QObject *fenster, const QString &name, bool wieFindChildren);
+
+private:
+    struct TEintrag
+    {
+        QList<QPointer<QObject>> breite, tiefe;
+    };
+    struct TFenster
+    {
+        QPointer<const QObject> fenster;
+        QHash<QString, TEintrag> namen;
+        bool gebaut = false;
+        int direkt = 0;
+    };
+    static void Baue(TFenster &f);
+    QHash<const QObject *, TFenster> fenster_;
+};
+using TSuchlauf = TLaufbereich<TElementindex>;
+
+// The first of `liste` of type T.
+template <class T>
+T *ErstesVomTyp(const QList<QPointer<QObject>> &liste)
+{
+    for (const QPointer<QObject> &o : liste)
+        if (o && T::staticMetaObject.cast(o.data()))
+            return static_cast<T *>(o.data());
+    return nullptr;
+}
+
+// The control `name` of type T below `fenster` as findChild finds it.
+template <class T>
+T *FindeElement(const QObject *fenster, const QString &name, Qt::FindChildOptions optionen)
+{
+    if (TElementindex *index = TSuchlauf::Aktuell(); index && optionen == Qt::FindChildrenRecursively)
+        if (const QList<QPointer<QObject>> *liste = index->Suche(fenster, name, false))
+            return ErstesVomTyp<T>(*liste);
+    return fenster->findChild<T *>(name, optionen);
+}
+
+// The controls `name` of type T below `fenster` as findChildren finds them.
+template <class T>
+QList<T *> FindeElemente(const QObject *fenster, const QString &name)
+{
+    if (TElementindex *index = TSuchlauf::Aktuell()) {
+        if (const QList<QPointer<QObject>> *liste = index->Suche(fenster, name, true)) {
+            QList<T *> alle;
+            for (const QPointer<QObject> &o : *liste)
+                if (o && T::staticMetaObject.cast(o.data()))
+                    alle.append(static_cast<T *>(o.data()));
+            return alle;
+        }
+    }
+    return fenster->findChildren<T *>(name);
+}
+
 // A control's name as the callers write it: a QString, a UTF-8 literal or a Latin-1 view.
 struct TElementname
 {
@@ -63,7 +143,7 @@ T *GibElement(const QObject *fenster, const TElementname &name,
 {
     if (!fenster)
         return nullptr;
-    T *w = fenster->findChild<T *>(name.text, optionen);
+    T *w = FindeElement<T>(fenster, name.text, optionen);
     if (!w)
         MerkeFehlgriff(fenster, name.text, T::staticMetaObject.className(), ort);
     return w;
@@ -75,7 +155,7 @@ template <class T>
 QList<T *> GibElemente(const QObject *fenster, const TElementname &name,
                        const TQuellort &ort = TQuellort())
 {
-    QList<T *> alle = fenster ? fenster->findChildren<T *>(name.text) : QList<T *>();
+    QList<T *> alle = fenster ? FindeElemente<T>(fenster, name.text) : QList<T *>();
     if (fenster && alle.isEmpty())
         MerkeFehlgriff(fenster, name.text, T::staticMetaObject.className(), ort);
     return alle;
@@ -87,7 +167,7 @@ T *GibElementFallsGebaut(const QObject *fenster, const TElementname &name,
                          Qt::FindChildOptions optionen = Qt::FindChildrenRecursively,
                          const TQuellort &ort = TQuellort())
 {
-    T *w = fenster ? fenster->findChild<T *>(name.text, optionen) : nullptr;
+    T *w = fenster ? FindeElement<T>(fenster, name.text, optionen) : nullptr;
     if (fenster && !w)
         MerkeVorabgriff(fenster, name.text, T::staticMetaObject, ort);
     return w;

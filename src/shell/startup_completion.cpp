@@ -583,6 +583,8 @@ void TFormOeffne::FormCreate(QObject *)
     // The start opens its documents and shows its windows first; a drawing they ask for (a
     // fractal document's preview and picture) runs once the windows are shown.
     const TOeffnungLaeuft oeffnung;
+    const TSuchlauf suche;
+    const TMenueHakenLauf haken;
 
     WineModus = false;
     StochSigmaBreite = 3;
@@ -608,11 +610,8 @@ void TFormOeffne::FormCreate(QObject *)
     Einstellungen.Menueleiste = 0;
     Einstellungen.Sprache = 0;
     Einstellungen.LetztesModul = 0;
-    {
-        const TMenueHakenLauf haken;
-        SetzeMenueHaken({"deutsch1", "Altdeutsch1", "cm", "Altcm"}, true);
-        SetzeMenueHaken({"english1", "Altenglish1", "franzsisch1", "inch", "AltInch"}, false);
-    }
+    SetzeMenueHaken({"deutsch1", "Altdeutsch1", "cm", "Altcm"}, true);
+    SetzeMenueHaken({"english1", "Altenglish1", "franzsisch1", "inch", "AltInch"}, false);
     for (int zeile = 1; zeile <= 9; ++zeile) {
         Funktionsspeicher[zeile].bvon = -1;
         Funktionsspeicher[zeile].bbis = 1;

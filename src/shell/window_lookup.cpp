@@ -2,10 +2,32 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QPointer>
 #include <QWidget>
 
 #include <vector>
+
+TAktionsindex::TAktionsindex()
+{
+    qApp->installEventFilter(this);
+}
+
+TAktionsindex::~TAktionsindex()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TAktionsindex::eventFilter(QObject *, QEvent *ereignis)
+{
+    // An action comes and goes as an object that is no widget (while it is being built or
+    // deleted, its class is not yet, or no longer, QAction's); the widgets that come and go
+    // meanwhile leave the actions as they are.
+    if ((ereignis->type() == QEvent::ChildAdded || ereignis->type() == QEvent::ChildRemoved)
+        && !static_cast<QChildEvent *>(ereignis)->child()->isWidgetType())
+        gebaut = false;
+    return false;
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/run_scope.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -14,14 +15,21 @@
 class QAction;
 class QWidget;
 
-// The named actions of every window, taken by one walk when a run of SetzeMenueHaken first asks.
-struct TAktionsindex
+// The named actions of every window, taken by one walk when a run of SetzeMenueHaken first asks,
+// and taken anew after an object that is no widget was added anywhere or removed (seen by an
+// application event filter while the run lasts).
+class TAktionsindex : public QObject
 {
+public:
+    TAktionsindex();
+    ~TAktionsindex() override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
     bool gebaut = false;
     std::vector<std::pair<QString, QPointer<QAction>>> aktionen;
 };
-// Held around a row of SetzeMenueHaken that creates no action in between (the options applied
-// at once): the row walks the windows once instead of once per call.
+// Held around a row of SetzeMenueHaken (the options applied at once, a module switch, the start):
+// the row walks the windows once instead of once per call.
 using TMenueHakenLauf = TLaufbereich<TAktionsindex>;
 
 // The top-level window whose objectName is `name`, or null.

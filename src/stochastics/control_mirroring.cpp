@@ -5,7 +5,6 @@
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
-#include "platform/core/run_scope.h"
 #include "shell/program_start.h"
 #include "shell/text_table.h"
 #include "stochastics/distribution_arrays.h"
@@ -272,63 +271,6 @@ void Schreibe(QWidget *w, TSpiegelArt art, const QVariant &wert)
     }
 }
 
-// The widgets of each window by name, in findChildren's order, kept while a mirroring run
-// lasts (the runs the rows' handlers start inside it use the same). An object added to or
-// removed from any parent lets the windows be walked again; a control renamed or deleted since
-// is noticed by its name and its guard.
-class TSpiegelindex : public QObject
-{
-public:
-    TSpiegelindex() { qApp->installEventFilter(this); }
-    ~TSpiegelindex() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject *, QEvent *ereignis) override
-    {
-        if (ereignis->type() == QEvent::ChildAdded || ereignis->type() == QEvent::ChildRemoved)
-            fenster_.clear();
-        return false;
-    }
-
-    // The controls named `name` in `fenster`, as findChildren gives them.
-    QList<QPointer<QWidget>> Alle(QWidget *fenster, const QString &name)
-    {
-        auto it = fenster_.find(fenster);
-        if (it == fenster_.end())
-            it = fenster_.insert(fenster, Baue(fenster));
-        auto treffer = it->constFind(name);
-        if (treffer != it->cend()
-            && std::any_of(treffer->cbegin(), treffer->cend(),
-                           [&name](const QPointer<QWidget> &w) { return !w || w->objectName() != name; })) {
-            it = fenster_.insert(fenster, Baue(fenster));
-            treffer = it->constFind(name);
-        }
-        return treffer == it->cend() ? QList<QPointer<QWidget>>() : *treffer;
-    }
-
-private:
-    using TNamen = QHash<QString, QList<QPointer<QWidget>>>;
-
-    // One walk in findChildren's order: each object before its children.
-    static TNamen Baue(QWidget *fenster)
-    {
-        TNamen namen;
-        const auto walk = [&namen](const auto &selbst, const QObject *eltern) -> void {
-            for (QObject *kind : eltern->children()) {
-                if (kind->isWidgetType() && !kind->objectName().isEmpty())
-                    namen[kind->objectName()].append(static_cast<QWidget *>(kind));
-                selbst(selbst, kind);
-            }
-        };
-        walk(walk, fenster);
-        return namen;
-    }
-
-    QHash<const QWidget *, TNamen> fenster_;
-};
-
-// Keeps the index for the mirroring run that starts with it; a nested run uses the outer one.
-using TIndexLauf = TLaufbereich<TSpiegelindex>;
-
 } // namespace
 
 std::span<const TSpiegelzeile> SpiegelgruppeA() { return kGruppeA; }
@@ -339,16 +281,22 @@ void Spiegle(std::span<const TSpiegelzeile> zeilen, const TBerDatenRecord &r, co
     TSpiegelLage l = lage;
     if (!l.Anzeige)
         l.Anzeige = &r;
-    const TIndexLauf lauf;
+    // The rows name the controls of each window over and over: one walk of a window answers all.
+    const TSuchlauf lauf;
     for (const TSpiegelzeile &z : zeilen) {
         if (z.Bedingung && !z.Bedingung(r, l))
             continue;
         const QVariant wert = z.Wert(r, l);
         for (QWidget *fenster : Fenster(z.Fenster))
-            for (const QString &name : QString::fromLatin1(z.Namen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                for (const QPointer<QWidget> &w : TIndexLauf::Aktuell()->Alle(fenster, name))
+            for (const QString &name : QString::fromLatin1(z.Namen).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                // Guarded: what a control's handler does may delete another of the name.
+                QList<QPointer<QWidget>> gleichnamige;
+                for (QWidget *w : FindeElemente<QWidget>(fenster, name))
+                    gleichnamige.append(w);
+                for (const QPointer<QWidget> &w : gleichnamige)
                     if (w && w->window() == fenster)
                         Schreibe(w, z.Art, wert);
+            }
     }
 }
 

@@ -144,7 +144,7 @@ T *Kind(QWidget *fenster, const QString &name)
 {
     if (!fenster)
         return nullptr;
-    for (T *t : fenster->findChildren<T *>(name))
+    for (T *t : FindeElemente<T>(fenster, name))
         if (t->window() == fenster)
             return t;
     return nullptr;

@@ -6,6 +6,7 @@
 #include "platform/pending_messages.h"
 #include "platform/status_bar.h"
 #include "platform/control_lookup.h"
+#include "shell/window_lookup.h"
 
 #include "document/document_format.h"
 #include "document/document_globals.h"
@@ -468,6 +469,8 @@ bool LesefehlerGemeldet = false;
 void TForm1::oeffne(const QString &filename)
 {
     const TOeffnungLaeuft laeuft;
+    const TSuchlauf suche;
+    const TMenueHakenLauf haken;
     LesefehlerGemeldet = false;
     oeffnen3dmode = true;
     if (Graphik)

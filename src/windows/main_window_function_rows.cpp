@@ -202,6 +202,7 @@ void TForm1::ComboBox14Change(QObject *)
 
 void TForm1::Reset()
 {
+    const TSuchlauf suche;
     for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit1p, ComboBox1, Evonx, Ebisx,
                                                         EvonxPi, EbisxPi, Evont, Ebist, Estept})
         SetzeHintergrund(w, FarbeGueltig);

@@ -18,10 +18,12 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
@@ -244,7 +246,34 @@ QWidget *NeuesElement(char art, QWidget *fenster)
     }
 }
 
-void ErzeugeFehlende(const std::vector<TModulSteuerzeile> &tabelle)
+// The names of the widgets and of the actions a window holds: the tables name hundreds of
+// controls, and a search through the window's whole tree for each of them was a large part of
+// the program's start. Built by one walk, and kept up to date by what is created here.
+struct TVorhandeneNamen
+{
+    QSet<QString> elemente, aktionen;
+    int erzeugt = 0;
+};
+
+TVorhandeneNamen &Vorhandene(QHash<const QWidget *, TVorhandeneNamen> &je, const QWidget *fenster)
+{
+    auto it = je.find(fenster);
+    if (it != je.end())
+        return *it;
+    TVorhandeneNamen namen;
+    for (QObject *o : fenster->findChildren<QObject *>()) {
+        const QString name = o->objectName();
+        if (name.isEmpty())
+            continue;
+        if (o->isWidgetType())
+            namen.elemente.insert(name);
+        else if (qobject_cast<QAction *>(o))
+            namen.aktionen.insert(name);
+    }
+    return *je.insert(fenster, std::move(namen));
+}
+
+void ErzeugeFehlende(const std::vector<TModulSteuerzeile> &tabelle, QHash<const QWidget *, TVorhandeneNamen> &je)
 {
     for (const TModulSteuerzeile &zeile : tabelle) {
         const QString fenstername = QString::fromLatin1(zeile.fenster);
@@ -252,21 +281,26 @@ void ErzeugeFehlende(const std::vector<TModulSteuerzeile> &tabelle)
         if (!zeile.namen || !fenster ||
             (fenstername != QLatin1String("Form1") && fenstername != QLatin1String("Graphik")))
             continue;
+        TVorhandeneNamen &vorhanden = Vorhandene(je, fenster);
         for (const QString &name : Namen(zeile.namen)) {
             if (zeile.art == 'A') {
-                if (!GibElementFallsGebaut<QAction>(fenster, name)) {
+                if (!vorhanden.aktionen.contains(name)) {
                     auto *aktion = new QAction(name, fenster);
                     aktion->setObjectName(name);
                     aktion->setVisible(false);
+                    vorhanden.aktionen.insert(name);
+                    ++vorhanden.erzeugt;
                 }
                 continue;
             }
-            if (GibElementFallsGebaut<QWidget>(fenster, name))
+            if (vorhanden.elemente.contains(name))
                 continue;
             QWidget *element = NeuesElement(zeile.art, fenster);
             element->setObjectName(name);
             element->setGeometry(0, 0, 0, 0);
             element->hide();
+            vorhanden.elemente.insert(name);
+            ++vorhanden.erzeugt;
         }
     }
 }
@@ -379,28 +413,33 @@ bool ErgaenzeModulsteuerelemente()
 {
     if (!Form1 || !Graphik)
         return false;
-    const auto anzahl = [] {
-        return Form1->findChildren<QObject *>().size() + Graphik->findChildren<QObject *>().size();
-    };
-    const qsizetype vorher = anzahl();
-    ErzeugeFehlende(kSteuertabelle);
-    ErzeugeFehlende(kMenuetabelle);
-    ErzeugeFehlende(kFraktalgruppen);
+    QHash<const QWidget *, TVorhandeneNamen> je;
+    ErzeugeFehlende(kSteuertabelle, je);
+    ErzeugeFehlende(kMenuetabelle, je);
+    ErzeugeFehlende(kFraktalgruppen, je);
     for (const TGeometriebeschriftung &b : kGeometriebeschriftungen) {
         QWidget *fenster = GibModulfenster(b.fenster);
+        if (!fenster)
+            continue;
         const QString name = QString::fromLatin1(b.name);
-        if (b.menue && !GibElementFallsGebaut<QAction>(fenster, name)) {
+        TVorhandeneNamen &vorhanden = Vorhandene(je, fenster);
+        if (b.menue && !vorhanden.aktionen.contains(name)) {
             auto *aktion = new QAction(name, fenster);
             aktion->setObjectName(name);
             aktion->setVisible(false);
-        } else if (!b.menue && !GibElementFallsGebaut<QWidget>(fenster, name)) {
+            vorhanden.aktionen.insert(name);
+            ++vorhanden.erzeugt;
+        } else if (!b.menue && !vorhanden.elemente.contains(name)) {
             QWidget *knopf = NeuesElement('B', fenster);
             knopf->setObjectName(name);
             knopf->setGeometry(0, 0, 0, 0);
             knopf->hide();
+            vorhanden.elemente.insert(name);
+            ++vorhanden.erzeugt;
         }
     }
-    return anzahl() != vorher;
+    // Whether the main or the graph window gained a control.
+    return (je.contains(Form1) && je[Form1].erzeugt > 0) || (je.contains(Graphik) && je[Graphik].erzeugt > 0);
 }
 
 void ErzeugeModulsteuerelemente()

@@ -1250,6 +1250,9 @@ void TForm1::TabSet1Click(QObject *Sender)
 {
     if (!Graphik)
         return;
+    // A switch shows, hides and labels hundreds of controls by name.
+    const TSuchlauf suche;
+    const TMenueHakenLauf haken;
     ErzeugeModulsteuerelemente();
     const int modul = TabSet1->currentIndex();
     if (modul < 0 || modul >= ModulAnzahl)

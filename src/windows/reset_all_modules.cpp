@@ -803,6 +803,9 @@ static_assert(std::size(Resetschritte) == 24);
 // Resets the current module, going through all reset steps in turn.
 void TForm1::SpeedButton3Click(QObject *Sender)
 {
+    // The steps set hundreds of controls and check marks by name.
+    const TSuchlauf suche;
+    const TMenueHakenLauf haken;
     const TReset r{TabSet1->currentIndex(), Sender, oeffnenmodus};
     for (Schritt schritt : Resetschritte)
         schritt(*this, r);

@@ -210,27 +210,10 @@ std::uint32_t XFenster(const QWidget *w)
     return std::uint32_t(w->internalWinId());
 }
 
-// The window's frame as the window manager has it, once it has stood still for a while and
-// `passt`: the program puts a window right when the window manager has framed it, and on a
-// loaded machine that answer comes late. The last frame seen when the time is up.
+// The window's settled frame as the window manager has it (see GibRuhigenRahmen).
 QRect RuhigerRahmen(const QWidget *w, int grenzeMs, const std::function<bool(const QRect &)> &passt = {})
 {
-    constexpr int kRuhigMs = 400;
-    QRect zuletzt;
-    QElapsedTimer seit;
-    seit.start();
-    WarteBis(
-        [&] {
-            const QRect r = GibRahmenrechteckBeimVerwalter(XFenster(w));
-            if (r != zuletzt || r.isNull()) {
-                zuletzt = r;
-                seit.restart();
-                return false;
-            }
-            return seit.elapsed() >= kRuhigMs && (!passt || passt(r));
-        },
-        grenzeMs);
-    return zuletzt;
+    return GibRuhigenRahmen(XFenster(w), grenzeMs, passt);
 }
 
 // Whether the window is the top one at its own centre, waiting (bounded) for the window

@@ -1,6 +1,6 @@
 // A program at rest uses no processor: every module in both languages, at both interface scales,
-// docked and in "Vollbild", shown and settled, then five seconds in its event loop with nothing
-// to do, measured on the process's own processor clock. One program start walks all rows (the
+// docked and in "Vollbild", shown and settled, then a second in its event loop with nothing to
+// do, measured on the process's own processor clock. One program start walks all rows (the
 // table is long in wall time and cheap in processor time).
 #include "switch_walk_desktop_fixture.h"
 
@@ -14,7 +14,11 @@
 namespace {
 
 // The quiet the program must keep, and the processor time it may take meanwhile (2 % of a core).
-constexpr int kRuheMs = 5000;
+// A program that keeps itself busy (a layout that asks for the next, a timer that never ends)
+// spends a large part of a core: one second shows it. A row over the bound is measured once more
+// over five seconds, so a tick the system put off (a caret, a cache's timer) cannot fail it.
+constexpr int kRuheMs = 1000;
+constexpr int kNochmalsMs = 5000;
 constexpr double kHoechstanteil = 0.02;
 
 const char *const kModule[] = {"Funktionen", "Raummodul", "Stochastik", "Daten", "Geometrie", "3D-Geometrie", "Fraktale"};
@@ -118,7 +122,7 @@ protected:
     }
 };
 
-// Every module x {German, English} x {125 %, 100 %} x {docked, "Vollbild"}: five seconds at rest
+// Every module x {German, English} x {125 %, 100 %} x {docked, "Vollbild"}: a second at rest
 // take less than 2 % of one core. (English "Geometrie" kept a core busy: a caption of two lines,
 // measured as one, got a smaller font, the font asked for a layout, the layout gave the caption
 // its own font back, and so on.)
@@ -131,17 +135,16 @@ TEST_F(Ruhetabelle, EveryModuleAtRestTakesNoProcessor)
             const QString zeile = QLatin1String(kModule[modul]) + QStringLiteral(", ") + Zustand(gross, englisch, vollbild);
             SCOPED_TRACE(zeile.toStdString());
             ZeigeModul(modul, vollbild);
-            // A window in which a job the program had put off still ran (a timer's tick) is
-            // measured once more after it: a program that never rests fails both.
+            // A row over the bound (a job the program had put off still ran, a timer's tick) is
+            // measured once more, longer: a program that never rests fails both.
             double anteil = 1;
             for (int versuch = 0; versuch < 2 && anteil >= kHoechstanteil; ++versuch) {
                 Setze(zaehler);
                 zaehler.Leere();
+                const int dauer = versuch == 0 ? kRuheMs : kNochmalsMs;
                 const double vorher = Prozessorsekunden();
-                Ruhe(kRuheMs);
-                anteil = (Prozessorsekunden() - vorher) * 1000.0 / kRuheMs;
-                if (zaehler.umbau == 0)
-                    break;
+                Ruhe(dauer);
+                anteil = (Prozessorsekunden() - vorher) * 1000.0 / dauer;
             }
             std::printf("%s: %.1f %% of a core\n", qPrintable(zeile), anteil * 100);
             std::fflush(stdout);

@@ -52,26 +52,11 @@ std::string Text(const QRect &r)
            + std::to_string(r.height());
 }
 
-// The window's frame as the window manager has it once it has not changed for a while and
-// `passt` holds (the last one seen when the time is up): the program puts a window right after
-// the window manager has framed it, and on a loaded machine that comes late.
+// The window's settled frame as the window manager has it (see GibRuhigenRahmen); empty while it
+// is hidden.
 QRect Rahmen(const QWidget *w, const std::function<bool(const QRect &)> &passt = {})
 {
-    QRect zuletzt;
-    QElapsedTimer still;
-    still.start();
-    WarteBis(
-        [&] {
-            const QRect r = w->isVisible() ? GibRahmenrechteckBeimVerwalter(XFenster(w)) : QRect();
-            if (r != zuletzt || r.isNull()) {
-                zuletzt = r;
-                still.restart();
-                return false;
-            }
-            return still.elapsed() >= 400 && (!passt || passt(r));
-        },
-        kGrenzeMs);
-    return zuletzt;
+    return w->isVisible() ? GibRuhigenRahmen(XFenster(w), kGrenzeMs, passt) : QRect();
 }
 
 // A control's rectangle on the screen.

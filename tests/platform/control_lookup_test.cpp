@@ -1,11 +1,14 @@
 #include "platform/control_lookup.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -69,6 +72,64 @@ TEST_F(Nachschlagen, AnEarlyLookupCountsOnlyWhenTheControlIsNeverBuilt)
 
     fenster.reset();
     EXPECT_TRUE(Fehlgriffe().isEmpty());
+}
+
+// Inside a search run the lookups answer as Qt's searches do, in their order, through every
+// change a window's tree goes through: twins of one name at several depths and of several
+// classes, a control added, restacked, renamed, reparented and deleted between lookups (each
+// change followed by enough lookups that the index is built anew).
+TEST_F(Nachschlagen, ASearchRunAnswersAsTheTreeIsAfterEveryChange)
+{
+    auto *panel = new QWidget(fenster.get());
+    panel->setObjectName(QStringLiteral("Panel"));
+    auto *tief = new QWidget(panel);
+    auto *erster = new QLabel(tief);
+    erster->setObjectName(QStringLiteral("Zwilling"));
+    auto *flach = new QLineEdit(fenster.get());
+    flach->setObjectName(QStringLiteral("Zwilling"));
+    auto *mitte = new QLabel(panel);
+    mitte->setObjectName(QStringLiteral("Zwilling"));
+    auto *aktion = new QAction(fenster.get());
+    aktion->setObjectName(QStringLiteral("Zwilling"));
+
+    const TSuchlauf lauf;
+    ASSERT_NE(TSuchlauf::Aktuell(), nullptr);
+    const auto gleich = [&](const std::string &nach) {
+        SCOPED_TRACE(nach);
+        // Past the lookups that search directly after a change.
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("Zwilling");
+            EXPECT_EQ(GibElementFallsGebaut<QLabel>(fenster.get(), name), fenster->findChild<QLabel *>(name));
+            EXPECT_EQ(GibElementFallsGebaut<QWidget>(fenster.get(), name), fenster->findChild<QWidget *>(name));
+            EXPECT_EQ(GibElementFallsGebaut<QObject>(fenster.get(), name), fenster->findChild<QObject *>(name));
+            EXPECT_EQ(GibElementFallsGebaut<QLineEdit>(fenster.get(), name), fenster->findChild<QLineEdit *>(name));
+            EXPECT_EQ(GibElementFallsGebaut<QLabel>(panel, name), panel->findChild<QLabel *>(name));
+            EXPECT_EQ(FindeElemente<QLabel>(fenster.get(), name), fenster->findChildren<QLabel *>(name));
+            EXPECT_EQ(FindeElemente<QObject>(fenster.get(), name), fenster->findChildren<QObject *>(name));
+            EXPECT_EQ(FindeElemente<QWidget>(panel, name), panel->findChildren<QWidget *>(name));
+        }
+    };
+    gleich("built");
+    auto *neu = new QLabel(fenster.get());
+    neu->setObjectName(QStringLiteral("Zwilling"));
+    gleich("a twin added at the top");
+    neu->lower();
+    gleich("the twin restacked below its siblings");
+    mitte->setObjectName(QStringLiteral("Anders"));
+    gleich("a twin renamed");
+    erster->setParent(fenster.get());
+    gleich("a twin moved up");
+    delete flach;
+    gleich("a twin deleted");
+    auto *spaet = new QLabel(tief);
+    spaet->setObjectName(QStringLiteral("Spaet"));
+    gleich("a control of another name added");
+    EXPECT_EQ(GibElementFallsGebaut<QLabel>(fenster.get(), QStringLiteral("Spaet")), spaet);
+    auto *unbenannt = new QLabel(tief);
+    gleich("a control without a name added");
+    unbenannt->setObjectName(QStringLiteral("Neu"));
+    EXPECT_EQ(GibElementFallsGebaut<QLabel>(fenster.get(), QStringLiteral("Neu")), unbenannt)
+        << "a name given after the walk";
 }
 
 } // namespace

@@ -25,6 +25,14 @@ QRect GibFensterrechteck(std::uint32_t fenster);
 // (_NET_FRAME_EXTENTS), in root coordinates; empty before the window manager has framed it.
 QRect GibRahmenrechteckBeimVerwalter(std::uint32_t fenster);
 
+// The frame of the program's window `fenster` as the window manager has it (as
+// GibRahmenrechteckBeimVerwalter) once it has held still for a while and `passt` holds, when
+// given: the program places a window once the window manager has framed it, and on a loaded
+// machine that answer comes late. The last frame seen after `grenzeMs`; empty when it was never
+// framed.
+QRect GibRuhigenRahmen(std::uint32_t fenster, int grenzeMs,
+                       const std::function<bool(const QRect &)> &passt = {});
+
 // The topmost window of the window manager's stack that covers `punkt` (root coordinates);
 // 0 when none does.
 std::uint32_t GibFensterBei(const QPoint &punkt);

@@ -183,6 +183,29 @@ QRect GibRahmenrechteckBeimVerwalter(std::uint32_t fenster)
     return innen.marginsAdded(QMargins(int(rand[0]), int(rand[2]), int(rand[1]), int(rand[3])));
 }
 
+QRect GibRuhigenRahmen(std::uint32_t fenster, int grenzeMs, const std::function<bool(const QRect &)> &passt)
+{
+    // The window manager's answers come in a burst (framing, placing, the program's own placing
+    // after it); an answer sought from the window manager itself (a frame-extents request for
+    // a window of the test's) made openbox place a box mapped meanwhile at the screen's corner.
+    constexpr int kStillMs = 400;
+    QRect zuletzt;
+    QElapsedTimer still;
+    still.start();
+    WarteBis(
+        [&] {
+            const QRect r = GibRahmenrechteckBeimVerwalter(fenster);
+            if (r != zuletzt || r.isNull()) {
+                zuletzt = r;
+                still.restart();
+                return false;
+            }
+            return still.elapsed() >= kStillMs && (!passt || passt(r));
+        },
+        grenzeMs);
+    return zuletzt;
+}
+
 std::uint32_t GibFensterBei(const QPoint &punkt)
 {
     const std::vector<std::uint32_t> stapel = GibFensterstapel();
