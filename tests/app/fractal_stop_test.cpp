@@ -465,11 +465,28 @@ TEST_F(Dokumentwege, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                     };
                     QTimer waechter;
                     waechter.setInterval(0);
+                    // The row is about the drawing the act comes in. Once that has returned or gone
+                    // on to its next phase, what an act that changes the picture's size asks for
+                    // (the whole picture anew at the largest step count) is stopped as it starts,
+                    // as is any drawing of the row's set-up: the user would not wait for them.
+                    const bool neueGroesse = imVollbild || tat == Tat::F11 || tat == Tat::Menueleiste;
+                    bool zurueck = false;
                     QObject::connect(&waechter, &QTimer::timeout, [&] {
                         tiefe = std::max(tiefe, GibZeichentiefe());
+                        const bool zeichnet = GibZeichentiefe() > 0 || FraktalzeichnungWartet();
                         if (bereit && !getan && GibAuftragsphase() == phase && GibZeichentiefe() > 0
-                            && vollbild() == imVollbild)
+                            && vollbild() == imVollbild) {
                             tue();
+                            return;
+                        }
+                        if (!bereit && zeichnet) {
+                            StopButtonClick(); // a drawing of the row's set-up
+                            return;
+                        }
+                        if (neueGroesse && getan && (GibAuftragsphase() != phase || GibZeichentiefe() == 0))
+                            zurueck = true;
+                        if (zurueck && Form1 && zeichnet)
+                            StopButtonClick();
                     });
                     waechter.start();
                     if (vollbild() != imVollbild) {

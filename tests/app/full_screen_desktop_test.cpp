@@ -726,6 +726,15 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
         Form1->SpeedButton7Click(Form1);
         ASSERT_EQ(Form1->TabSet1->currentIndex(), mFraktale);
         ASSERT_TRUE(waehrendEsZeichnet([] { return TippeTaste(kF11); })) << "no drawing after the open";
+        // Once the scale has switched, the whole picture at the new scale is not waited for: it
+        // is stopped as it draws, as the user would.
+        QTimer danach;
+        danach.setInterval(0);
+        QObject::connect(&danach, &QTimer::timeout, [&] {
+            if (Graphik->gross == gross && (GibZeichentiefe() > 0 || FraktalzeichnungWartet()))
+                StopButtonClick();
+        });
+        danach.start();
         // The full screen draws the picture at its size: the bar's scale button clicked while it
         // does (the press and release as the window system hands them to the button, which may
         // not stand where the X server has the window yet on a loaded machine).
@@ -743,6 +752,7 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
             [] { return Praesentationsmodus && Graphik->GroesserButton2->isVisible(); }))
             << "no drawing in full screen; " << Fensterbefund();
         ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
+        danach.stop();
         ASSERT_TRUE(halteAn());
         Laufe();
         const QStringList jetzt = GibLeistenbild();
