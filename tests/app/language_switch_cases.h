@@ -95,8 +95,9 @@ const std::vector<TModulfall> &Modulfaelle()
           {QStringLiteral("<document>"), QStringLiteral("bytes"), kInhalt}}},
         {mGeometrie, "Geometrie", [] {}},
         {m3DGeometrie, "3D Geometrie", [] {}},
-        // "Ziduvu 134" on the Lyapunov tab: a view turned to the right, whose scale is always
-        // equal ("Maßstab angleichen" checked and disabled in place of "Maßstab").
+        // "Ziduvu 138" on the Lyapunov tab: a view turned to the right, whose scale is always
+        // equal ("Maßstab angleichen" checked and disabled in place of "Maßstab"); the smallest
+        // picture of the turned views, drawn at each start of the case.
         {mFraktale, "Fraktale", [] {
              if (auto *sofort = Element(Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3")), "CheckBox3"))
                  qobject_cast<QCheckBox *>(sofort)->setChecked(false); // only the previews are drawn
@@ -104,7 +105,7 @@ const std::vector<TModulfall> &Modulfaelle()
              ASSERT_TRUE(typen);
              typen->setCurrentIndex(2);
              TabControl1Change();
-             LadeLjapunowbeispiel(*GibLjapunowbeispiel(31));
+             LadeLjapunowbeispiel(*GibLjapunowbeispiel(32));
              ASSERT_EQ(Funktionsspeicher[48].id, 1);
          }},
         // The mouse mode "Julia Konstante" on the Mandelbrot set: the groups of the Julia
