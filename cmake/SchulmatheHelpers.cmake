@@ -177,10 +177,10 @@ function(schulmathe_add_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE SCHULMATHE_TEST_DATA="${A_DIR}/data")
-  # The tests' own code is compiled with -O1, which costs a third less compile time than -O2
-  # (six unity groups of tests: 101 s against 145 s of processor time); the libraries under
-  # test, which ./run's program links too, keep -O2.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  # The tests' own code is compiled without optimisation: it mostly calls into the libraries
+  # under test, which ./run's program links too and which keep -O2, and -O0 takes a quarter
+  # less compile time than -O1 (the largest unity group of tests: 12 s against 16 s).
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O0>)
   # Every run takes the tests in a new random order (the seed is printed), so no test can
   # lean on what another one left behind.
   if(A_WIDE)
