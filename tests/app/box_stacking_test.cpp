@@ -433,10 +433,21 @@ TEST_F(Boxstapel, TheSpaceFigureDialogsOpenAtOnePlace)
 TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
 {
     const auto pruefe = [](QWidget *fenster, const std::function<void()> &frage) {
-        ASSERT_TRUE(Oeffne(fenster)) << "the window did not become active";
-        // Where the window manager shows the window (Qt's idea of its size may lag behind).
-        const QRect bei = GibRahmenrechteckBeimVerwalter(XFenster(fenster));
-        const QRect rahmen = RahmenDerBox([bei](const QRect &r) { return bei.contains(r.center()); }, frage);
+        // The user asks from the window that has the keys. On a loaded machine the window
+        // manager may still hand them on (after the window hidden before) once the window has
+        // become active: the chooser is then asked once more, the window active again.
+        QRect bei, rahmen;
+        const QWidget *aktivBeimFragen = nullptr;
+        for (int versuch = 0; versuch < 2 && aktivBeimFragen != fenster; ++versuch) {
+            ASSERT_TRUE(Oeffne(fenster)) << "the window did not become active";
+            // Where the window manager shows the window (Qt's idea of its size may lag behind).
+            bei = GibRahmenrechteckBeimVerwalter(XFenster(fenster));
+            rahmen = RahmenDerBox([bei](const QRect &r) { return bei.contains(r.center()); }, [&] {
+                aktivBeimFragen = QApplication::activeWindow();
+                frage();
+            });
+        }
+        ASSERT_EQ(aktivBeimFragen, fenster) << "the window lost the keys before the chooser was asked";
         ASSERT_FALSE(rahmen.isNull()) << "no chooser opened";
         // The chooser is placed by Qt inside the screen's work area, and belongs to the active window.
         const QRect arbeit = fenster->screen() ? fenster->screen()->availableGeometry() : QRect();
