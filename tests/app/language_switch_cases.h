@@ -96,8 +96,9 @@ const std::vector<TModulfall> &Modulfaelle()
         {mGeometrie, "Geometrie", [] {}},
         {m3DGeometrie, "3D Geometrie", [] {}},
         // "Ziduvu 138" on the Lyapunov tab: a view turned to the right, whose scale is always
-        // equal ("Maßstab angleichen" checked and disabled in place of "Maßstab"); the smallest
-        // picture of the turned views, drawn at each start of the case.
+        // equal ("Maßstab angleichen" checked and disabled in place of "Maßstab"). Its picture,
+        // drawn at each start of the case, is as cheap as any of those views gives (9 x 9 cm,
+        // twelve letters).
         {mFraktale, "Fraktale", [] {
              if (auto *sofort = Element(Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3")), "CheckBox3"))
                  qobject_cast<QCheckBox *>(sofort)->setChecked(false); // only the previews are drawn
