@@ -76,11 +76,16 @@ protected:
     static std::vector<std::pair<std::string, std::function<void()>>> Eingaben(const std::vector<QWidget *> &panels)
     {
         std::vector<std::pair<std::string, std::function<void()>>> eingaben;
+        // The lists come last, the first panel's (the Lyapunov map) the very last: the next map, a
+        // sine, costs ten times the logistic one at every step and would make each later picture
+        // of the walk that dear.
+        std::vector<std::pair<std::string, std::function<void()>>> listen;
         const auto erreichbar = [](const QWidget *w) { return w->isVisible() && w->isEnabled(); };
         const auto name = [](const QWidget *w) {
             return (w->parentWidget() ? w->parentWidget()->objectName() + QLatin1Char('/') : QString()) + w->objectName();
         };
         for (QWidget *panel : panels) {
+            std::vector<std::pair<std::string, std::function<void()>>> eigene;
             for (QLineEdit *edit : panel->findChildren<QLineEdit *>())
                 if (erreichbar(edit) && !edit->isReadOnly() && !qobject_cast<QComboBox *>(edit->parentWidget()))
                     eingaben.push_back({name(edit).toStdString(), [edit] {
@@ -90,7 +95,7 @@ protected:
                                         }});
             for (QComboBox *liste : panel->findChildren<QComboBox *>())
                 if (erreichbar(liste) && liste->count() > 1)
-                    eingaben.push_back({name(liste).toStdString(), [liste] {
+                    eigene.push_back({name(liste).toStdString(), [liste] {
                                             // Not the formula editor's item: it opens the editor.
                                             int neu = (liste->currentIndex() + 1) % liste->count();
                                             if (liste->itemText(neu).contains(QStringLiteral("Formeleditor")))
@@ -129,7 +134,9 @@ protected:
                                                               Qt::LeftButton, Qt::NoModifier);
                                             QApplication::sendEvent(w, &druck);
                                         }});
+            listen.insert(listen.begin(), eigene.begin(), eigene.end());
         }
+        eingaben.insert(eingaben.end(), listen.begin(), listen.end());
         return eingaben;
     }
 };
@@ -173,6 +180,15 @@ TEST_F(Sofortzeichnen, EveryInputOfTheFractalPanelDrawsThePictureAtOnce)
                 EXPECT_NE(Graphik->Image1->pixmap().cacheKey(), vorher) << wo << ": not drawn";
                 EXPECT_TRUE(Graphik->RotPfeil->isHidden()) << wo;
                 EXPECT_FALSE(FraktalbildVeraltet()) << wo;
+            }
+            // The logistic map again, as the user chooses it, for the pictures still to come.
+            if (typ == 2) {
+                auto *abbildung = voll ? GibElement<QComboBox>(Graphik, "ComboBox10")
+                                       : Fraktalelement<QComboBox>("ComboBox4");
+                ASSERT_TRUE(abbildung && abbildung->isVisible());
+                abbildung->setCurrentIndex(0);
+                emit abbildung->activated(0);
+                ASSERT_TRUE(ZeichnungFertig());
             }
         }
     }
