@@ -4,6 +4,7 @@
 
 #include "functions/edit_colors.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -75,10 +76,13 @@ TEST_F(Beispielbytes, GeometryExamples)
 
 TEST_F(Beispielbytes, FractalExamples)
 {
-    // The bytes do not depend on the picture: the full drawing, which waits for the start
-    // screen to go, is left out (the previews are still drawn).
+    // The bytes do not depend on the pictures: the full drawing, which waits for the start
+    // screen to go, is left out, and so is the preview, whose box is held at no size.
     SplashBeendet = false;
+    Form1->Box->setFixedSize(0, 0);
     PruefeShow("fractals", 54, [](int n) { Rufe(Beispielshows().Fraktale.at(std::size_t(n)), nullptr); });
+    Form1->Box->setMinimumSize(0, 0);
+    Form1->Box->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     SplashBeendet = true;
 }
 

@@ -5,6 +5,7 @@
 #include "program_snapshot.h"
 
 #include "data/data_grid.h"
+#include "document/document_bounds.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/lyapunov_examples.h"
@@ -96,9 +97,10 @@ const std::vector<TModulfall> &Modulfaelle()
         {mGeometrie, "Geometrie", [] {}},
         {m3DGeometrie, "3D Geometrie", [] {}},
         // "Ziduvu 138" on the Lyapunov tab: a view turned to the right, whose scale is always
-        // equal ("Maßstab angleichen" checked and disabled in place of "Maßstab"). Its picture,
-        // drawn at each start of the case, is as cheap as any of those views gives (9 x 9 cm,
-        // twelve letters).
+        // equal ("Maßstab angleichen" checked and disabled in place of "Maßstab"). Its picture
+        // is drawn at each start of the case: the smallest of those views (9 x 9 cm, twelve
+        // letters), with the fewest passes the edits take typed in (each pass runs the twelve
+        // letters at every pixel).
         {mFraktale, "Fraktale", [] {
              if (auto *sofort = Element(Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3")), "CheckBox3"))
                  qobject_cast<QCheckBox *>(sofort)->setChecked(false); // only the previews are drawn
@@ -108,6 +110,13 @@ const std::vector<TModulfall> &Modulfaelle()
              TabControl1Change();
              LadeLjapunowbeispiel(*GibLjapunowbeispiel(32));
              ASSERT_EQ(Funktionsspeicher[48].id, 1);
+             for (const auto &[name, laeufe] : {std::pair{"Edit9", kKleinsteVorlaeufe}, {"Edit8", kKleinsteSummenlaeufe}}) {
+                 auto *edit = Fraktalelement<QLineEdit>(name);
+                 ASSERT_TRUE(edit && edit->isVisibleTo(Form1)) << name;
+                 edit->setText(QString::number(laeufe));
+             }
+             ASSERT_EQ(Funktionsspeicher[43].astep, kKleinsteVorlaeufe);
+             ASSERT_EQ(Funktionsspeicher[43].bstep, kKleinsteSummenlaeufe);
          }},
         // The mouse mode "Julia Konstante" on the Mandelbrot set: the groups of the Julia
         // constant in place of the colour options, the preview of the Julia set under its
