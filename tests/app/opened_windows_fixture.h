@@ -6,6 +6,8 @@
 
 #include "windows/interface_scale.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 // The buttons of a window the user can click now: shown, enabled and not covered by another
@@ -70,13 +72,20 @@ protected:
         const std::set<QWidget *> anfang = GezeigteFenster();
         std::set<QAbstractButton *> gedrueckt;
         int oeffnende = 0;
+        // The example show's steps come last: the example a step loads (in "Fraktale" a
+        // Lyapunov picture) would be drawn anew at many presses after it.
+        static const QRegularExpression schritt(QStringLiteral("^Speed\\d?(vor|zurueck)$"));
         for (;;) {
             QAbstractButton *k = nullptr;
-            for (QAbstractButton *kandidat : knoepfe())
-                if (!gedrueckt.count(kandidat)) {
-                    k = kandidat;
+            for (const bool showschritt : {false, true}) {
+                for (QAbstractButton *kandidat : knoepfe())
+                    if (!gedrueckt.count(kandidat) && schritt.match(kandidat->objectName()).hasMatch() == showschritt) {
+                        k = kandidat;
+                        break;
+                    }
+                if (k)
                     break;
-                }
+            }
             if (!k)
                 break;
             gedrueckt.insert(k);
