@@ -110,7 +110,7 @@ inline bool LaufeBis(const std::function<bool()> &fertig)
 {
     const QDeadlineTimer frist(120000);
     while (!fertig() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        LaufeUndNicke();
     return fertig();
 }
 

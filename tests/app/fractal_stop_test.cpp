@@ -199,7 +199,7 @@ bool LaufeHoechstens(const std::function<bool()> &fertig, int ms)
 {
     const QDeadlineTimer frist(ms);
     while (!fertig() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        LaufeUndNicke();
     return fertig();
 }
 
@@ -472,6 +472,10 @@ TEST_F(Dokumentwege, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                     const bool neueGroesse = imVollbild || tat == Tat::F11 || tat == Tat::Menueleiste;
                     bool zurueck = false;
                     QObject::connect(&waechter, &QTimer::timeout, [&] {
+                        // At every turn of the event loop inside a drawing; between drawings
+                        // (the program's two seconds after F11 among them) every millisecond,
+                        // so that the wait does not spin the processor.
+                        waechter.setInterval(GibZeichentiefe() > 0 ? 0 : 1);
                         tiefe = std::max(tiefe, GibZeichentiefe());
                         const bool zeichnet = GibZeichentiefe() > 0 || FraktalzeichnungWartet();
                         if (bereit && !getan && GibAuftragsphase() == phase && GibZeichentiefe() > 0

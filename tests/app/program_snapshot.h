@@ -401,7 +401,7 @@ protected:
     {
         const QDeadlineTimer frist(120000);
         while (FraktalzeichnungWartet() && !frist.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            LaufeUndNicke();
         Laufe();
         return !FraktalzeichnungWartet();
     }

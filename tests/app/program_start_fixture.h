@@ -39,9 +39,18 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+// One turn of a wait for the program: what is pending is handled, then the thread naps a
+// millisecond, so that a wait for a timer or a worker does not spin the processor.
+inline void LaufeUndNicke()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(1);
+}
 
 // A key with modifiers typed into `ziel` as the platform delivers a shortcut: first the
 // override question, then the key press.
