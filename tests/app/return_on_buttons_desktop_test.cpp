@@ -60,6 +60,11 @@ protected:
         // Every form, those built on their first use too.
         for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
             GibFormular(QLatin1String(eintrag.klasse + 1));
+        // The fractal picture an example button of the formula editors asks for waits for the
+        // start screen to go, and is not drawn (their previews are): the presses are about the
+        // keys, and the pictures of their own formulas cost seconds each. The fixture gives the
+        // switch back.
+        SplashBeendet = false;
     }
 
     // The windows of the program that hold buttons, but the two main windows.
