@@ -105,10 +105,11 @@ inline qint64 Farbig(const QImage &bild)
 
 inline QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b);
 
-// Lets the program run until `fertig` holds (bounded); whether it came to hold.
-inline bool LaufeBis(const std::function<bool()> &fertig)
+// Lets the program run until `fertig` holds, for at most `ms` milliseconds; whether it came
+// to hold.
+inline bool LaufeBis(const std::function<bool()> &fertig, int ms = 120000)
 {
-    const QDeadlineTimer frist(120000);
+    const QDeadlineTimer frist(ms);
     while (!fertig() && !frist.hasExpired())
         LaufeUndNicke();
     return fertig();

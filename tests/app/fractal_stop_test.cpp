@@ -194,15 +194,6 @@ TEST_F(Dokumentwege, AStopInEveryPhaseOfTheDrawingJobEndsEveryColumnAndLeavesNot
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 
-// Lets the program run until `fertig` holds, for at most `ms` milliseconds.
-bool LaufeHoechstens(const std::function<bool()> &fertig, int ms)
-{
-    const QDeadlineTimer frist(ms);
-    while (!fertig() && !frist.hasExpired())
-        LaufeUndNicke();
-    return fertig();
-}
-
 // A click of the user on `w` at its centre, as the window system delivers it.
 void Klick(QWidget *w, QPoint stelle = {-1, -1})
 {
@@ -340,7 +331,7 @@ TEST_F(Dokumentwege, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
     // step count) is stopped.
     const auto beruhige = [&] {
         for (int i = 0; i < 20 && Form1 && !ruhig(); ++i) {
-            LaufeHoechstens([&] { return ruhig(); }, 100);
+            LaufeBis([&] { return ruhig(); }, 100);
             if (!ruhig())
                 StopButtonClick();
         }

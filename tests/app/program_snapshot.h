@@ -20,7 +20,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -399,9 +398,7 @@ protected:
     // Lets the program run until no fractal drawing waits or runs (bounded); whether it did.
     static bool ZeichnungFertig()
     {
-        const QDeadlineTimer frist(120000);
-        while (FraktalzeichnungWartet() && !frist.hasExpired())
-            LaufeUndNicke();
+        LaufeBis([] { return !FraktalzeichnungWartet(); });
         Laufe();
         return !FraktalzeichnungWartet();
     }
