@@ -153,10 +153,31 @@ endfunction()
 # filter) run apart, on an offscreen screen of 1600 x 1000 (the wide screen a window
 # maximises to at 125 %), the others on the plugin's own 800 x 600 screen. DESKTOP tests run
 # on an X server with a window manager that their main() starts (support/desktop.h).
+# RUNS, in place of FILES, builds one program from several files that CTest runs apart: each
+# entry "<test name>:<file>[,<file>...]" is a CTest test that starts the program for the tests
+# those files define, in a process of its own. The files share one link and their unity groups,
+# and each run still starts, fails and is timed alone. Files that may land in different unity
+# groups do not share a test suite whose fixture a header defines in an anonymous namespace: it
+# is a type of each translation unit, and GoogleTest fails a suite of two types.
 function(schulmathe_add_tests name)
-  cmake_parse_arguments(A "GUI;DESKTOP" "DIR;WIDE" "DEPS;FILES" ${ARGN})
+  cmake_parse_arguments(A "GUI;DESKTOP" "DIR;WIDE" "DEPS;FILES;RUNS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(runs "")
+  if(A_RUNS)
+    if(A_FILES OR A_WIDE)
+      message(FATAL_ERROR "schulmathe: ${name} takes RUNS or FILES and WIDE, not both")
+    endif()
+    foreach(entry ${A_RUNS})
+      if(NOT entry MATCHES "^([A-Za-z0-9_]+):(.+)$")
+        message(FATAL_ERROR "schulmathe: ${name}: the run \"${entry}\" is not <test name>:<files>")
+      endif()
+      list(APPEND runs ${CMAKE_MATCH_1})
+      string(REPLACE "," ";" run_files "${CMAKE_MATCH_2}")
+      set(run_files_${CMAKE_MATCH_1} ${run_files})
+      list(APPEND A_FILES ${run_files})
+    endforeach()
   endif()
   schulmathe_claim_files(srcs ${A_DIR} "${A_FILES}" "*_test.cpp")
   if(SCHULMATHE_ONLY_TESTS AND NOT name IN_LIST SCHULMATHE_ONLY_TESTS)
@@ -183,26 +204,62 @@ function(schulmathe_add_tests name)
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O0>)
   # Every run takes the tests in a new random order (the seed is printed), so no test can
   # lean on what another one left behind.
-  if(A_WIDE)
+  set(tests ${name})
+  if(runs)
+    set(tests ${runs})
+    foreach(run ${runs})
+      set(run_paths "")
+      foreach(f ${run_files_${run}})
+        list(APPEND run_paths ${A_DIR}/${f})
+      endforeach()
+      schulmathe_test_filter(filter ${run_paths})
+      add_test(NAME ${run} COMMAND ${name} --gtest_shuffle --gtest_filter=${filter})
+    endforeach()
+  elseif(A_WIDE)
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle --gtest_filter=-${A_WIDE})
     add_test(NAME ${name}_wide_screen COMMAND ${name} --gtest_shuffle --gtest_filter=${A_WIDE})
     set_tests_properties(${name}_wide_screen PROPERTIES TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/wide_screen.json;QT_LOGGING_RULES=qt.qpa.*=false")
+    schulmathe_test_cost(${name}_wide_screen "${A_DESKTOP}" "${A_GUI}")
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
   endif()
   # ctest starts the costliest programs first (schulmathe_test_cost).
-  schulmathe_test_cost(${name} "${A_DESKTOP}" "${A_GUI}")
-  if(A_WIDE)
-    schulmathe_test_cost(${name}_wide_screen "${A_DESKTOP}" "${A_GUI}")
-  endif()
+  foreach(test ${tests})
+    schulmathe_test_cost(${test} "${A_DESKTOP}" "${A_GUI}")
+  endforeach()
   # A test program that hangs fails after ten minutes instead of stalling the run. A program on a
   # desktop of its own (its entry chooses the platform) waits on the window manager's answers,
   # which come late on a loaded two-core machine, so it gets the same time.
   if(A_DESKTOP)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_LOGGING_RULES=qt.qpa.*=false")
+    set_tests_properties(${tests} PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_LOGGING_RULES=qt.qpa.*=false")
   else()
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    set_tests_properties(${tests} PROPERTIES TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
   endif()
+endfunction()
+
+# The GoogleTest filter that selects the tests the given files define (TEST, TEST_F and
+# TEST_P, the last under any instantiation).
+function(schulmathe_test_filter out)
+  set(ws "[ \t\r\n]*")
+  set(macro "(TEST|TEST_F|TEST_P)\\(${ws}([A-Za-z0-9_]+)${ws},${ws}([A-Za-z0-9_]+)${ws}\\)")
+  set(names "")
+  foreach(f ${ARGN})
+    file(READ ${f} text)
+    string(REGEX MATCHALL "(^|[^A-Za-z0-9_])${macro}" found "${text}")
+    if(NOT found)
+      message(FATAL_ERROR "schulmathe: ${f} defines no test")
+    endif()
+    foreach(m ${found})
+      string(REGEX MATCH "${macro}" m "${m}")
+      if(CMAKE_MATCH_1 STREQUAL "TEST_P")
+        list(APPEND names "*/${CMAKE_MATCH_2}.${CMAKE_MATCH_3}/*")
+      else()
+        list(APPEND names "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+      endif()
+    endforeach()
+  endforeach()
+  string(REPLACE ";" ":" filter "${names}")
+  set(${out} ${filter} PARENT_SCOPE)
 endfunction()

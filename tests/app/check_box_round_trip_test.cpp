@@ -1,4 +1,3 @@
-// unity build: alone
 // Each check box of a module's panel ticked and unticked again, in every module entered fresh
 // with a typical example loaded: the whole program is as it was before, the drawing and the
 // document too.
@@ -6,6 +5,10 @@
 
 #include <QCheckBox>
 #include <QSet>
+
+// The tests of this file are a suite of their own: the fixture of a header is a type of each
+// translation unit, and all tests of one suite share one type.
+using Hakenrundreise = Sprachwechselbild;
 
 namespace {
 
@@ -30,7 +33,7 @@ struct TOffenerHaken
 };
 const std::vector<TOffenerHaken> kOffeneHaken = {};
 
-TEST_F(Sprachwechselbild, EachCheckBoxOfAModulesPanelTickedAndUntickedLeavesNoTrace)
+TEST_F(Hakenrundreise, EachCheckBoxOfAModulesPanelTickedAndUntickedLeavesNoTrace)
 {
     QSet<QString> gesehen;
     for (const TModulfall &fall : Modulfaelle()) {

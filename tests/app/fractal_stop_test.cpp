@@ -24,6 +24,10 @@
 #include <QThread>
 #include <QTimer>
 
+// The tests of this file are a suite of their own: the fixture of a header is a type of each
+// translation unit, and all tests of one suite share one type.
+using Fraktalstopp = Dokumentwege;
+
 namespace {
 
 // The first column of `bild` that is white from top to bottom (its width when there is none).
@@ -92,7 +96,7 @@ const TLangesFraktal fraktale[] = {
     {"Julia nmax", 1, 42, &TFunktionSpeicher::astep},
 };
 
-TEST_F(Dokumentwege, AStopInEveryPhaseOfTheDrawingJobEndsEveryColumnAndLeavesNothingOfTheDocumentBefore)
+TEST_F(Fraktalstopp, AStopInEveryPhaseOfTheDrawingJobEndsEveryColumnAndLeavesNothingOfTheDocumentBefore)
 {
     const auto gezeichnet = [] { return !FraktalzeichnungWartet() && Graphik->RotPfeil->isHidden(); };
     modul = mFraktale;
@@ -215,7 +219,7 @@ void Loese(QAction *a)
 // Every way a drawing is asked for, taken while a picture draws: none runs inside it (the
 // drawings on the stack never more than one), each stops it, and the picture and preview asked
 // for are drawn once it has returned.
-TEST_F(Dokumentwege, ADrawingAskedForWhileAnotherRunsStopsItAndRunsAfterIt)
+TEST_F(Fraktalstopp, ADrawingAskedForWhileAnotherRunsStopsItAndRunsAfterIt)
 {
     modul = mFraktale;
     Starte();
@@ -271,7 +275,7 @@ TEST_F(Dokumentwege, ADrawingAskedForWhileAnotherRunsStopsItAndRunsAfterIt)
 // when the drawing ends. The keys stay with the graph window, not with the next field of its Tab
 // order (the range "b von", its text selected, which a typed letter replaced), nor with a button
 // that Return or Space would press.
-TEST_F(Dokumentwege, AStopLeavesTheKeysInNoFieldAndOnNoButton)
+TEST_F(Fraktalstopp, AStopLeavesTheKeysInNoFieldAndOnNoButton)
 {
     modul = mFraktale;
     Starte();
@@ -314,7 +318,7 @@ TEST_F(Dokumentwege, AStopLeavesTheKeysInNoFieldAndOnNoButton)
 // more than one drawing on the stack, within a second of the stop no worker holds a column,
 // and afterwards the picture is what the settings give (drawn columns, white after them, at
 // the window's size) and marked out of date, unless it is the whole one.
-TEST_F(Dokumentwege, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
+TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
 {
     enum class Weg { Oeffnen, Start, Zoom, Fensteredit };
     const char *const wegname[] = {"Ctrl+O", "start", "zoom", "window edit"};

@@ -1,13 +1,16 @@
-// unity build: alone
 // After "englisch" every module, entered fresh with a typical example loaded, is what a start in
 // English shows: both windows, the graph window's picture and the document.
 #include "language_switch_cases.h"
+
+// The tests of this file are a suite of their own: the fixture of a header is a type of each
+// translation unit, and all tests of one suite share one type.
+using Sprachstartbild = Sprachwechselbild;
 
 namespace {
 
 // After the switch to English every module is what a start in English shows with the same
 // example, but for the example's content.
-TEST_F(Sprachwechselbild, AfterTheSwitchEveryWindowIsWhatAStartInEnglishShows)
+TEST_F(Sprachstartbild, AfterTheSwitchEveryWindowIsWhatAStartInEnglishShows)
 {
     QSet<QString> gesehen;
     for (const TModulfall &fall : Modulfaelle()) {

@@ -1,4 +1,3 @@
-// unity build: alone
 // The language switched while the program runs, taken as a picture of the whole program: each
 // module, entered fresh with a typical example loaded, is after "englisch" and "deutsch" again
 // what it was: the numbers the program computed into labels and tabs, the data grid, the 3D

@@ -8,6 +8,10 @@
 
 #include <QTabBar>
 
+// The tests of this file are a suite of their own: the fixture of a header is a type of each
+// translation unit, and all tests of one suite share one type.
+using Moduleintritt = Dokumentwege;
+
 namespace {
 
 // What a Reset keeps by its rules, taken back from the document `von` of a Reset before: the
@@ -36,7 +40,7 @@ void NimmBehalteneWerte(const TDokument &von)
 // Reset after them gives the document of a Reset before them (but what a Reset keeps by its
 // rules); no message comes up (a number text written with the other language's separator would
 // fail to read).
-TEST_F(Dokumentwege, EveryModuleReopensAsSavedInEnglishAndAtBothScales)
+TEST_F(Moduleintritt, EveryModuleReopensAsSavedInEnglishAndAtBothScales)
 {
     struct TFassung
     {
@@ -87,7 +91,7 @@ TEST_F(Dokumentwege, EveryModuleReopensAsSavedInEnglishAndAtBothScales)
 // own module after a visit of that other module (a fractal example sets only the fractal
 // records, so what a visit left in the document stays): the controls of both windows, the
 // picture and the bytes saved.
-TEST_F(Dokumentwege, AnExampleLoadedFromAnotherModuleIsAsLoadedInItsOwn)
+TEST_F(Moduleintritt, AnExampleLoadedFromAnotherModuleIsAsLoadedInItsOwn)
 {
     const auto lade = [](const TModulbeispiel &b) {
         ASSERT_TRUE(b.Lade()) << b.name;
@@ -121,7 +125,7 @@ TEST_F(Dokumentwege, AnExampleLoadedFromAnotherModuleIsAsLoadedInItsOwn)
 // The example show crosses modules: its step from the last stochastics example to the first
 // data example, and from the last plane geometry example to the first 3D geometry one, enters
 // the next module as its tab does (controls, picture and bytes as loaded in that module).
-TEST_F(Dokumentwege, AShowStepIntoTheNextModuleIsAsTheExampleLoadedThere)
+TEST_F(Moduleintritt, AShowStepIntoTheNextModuleIsAsTheExampleLoadedThere)
 {
     struct TFall
     {
@@ -159,7 +163,7 @@ TEST_F(Dokumentwege, AShowStepIntoTheNextModuleIsAsTheExampleLoadedThere)
 
 // A document saved in one language opens in the other without a message (its number texts read
 // with the other separator) and draws the picture it drew.
-TEST_F(Dokumentwege, ADocumentSavedInOneLanguageOpensInTheOther)
+TEST_F(Moduleintritt, ADocumentSavedInOneLanguageOpensInTheOther)
 {
     for (const bool nachEnglisch : {true, false}) {
         QFile::remove(Einstellungspfad(EinstellungsDateiName));
@@ -192,7 +196,7 @@ TEST_F(Dokumentwege, ADocumentSavedInOneLanguageOpensInTheOther)
 // The first sheet of the graph window's axis panel keeps its module's caption when the graph
 // window is labelled again after the module switch (the first Reset builds the surface strip and
 // labels it, the first function example does so too), in both languages.
-TEST_F(Dokumentwege, TheAxisSheetKeepsItsModulesCaptionThroughALateLabelling)
+TEST_F(Moduleintritt, TheAxisSheetKeepsItsModulesCaptionThroughALateLabelling)
 {
     struct TFall
     {

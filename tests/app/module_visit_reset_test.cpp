@@ -1,4 +1,3 @@
-// unity build: alone
 // In each of the seven modules, entered fresh with a typical example loaded, a visit to every
 // other module whose entry asks the reset question, answered "Ja", resets every module: the
 // module visited is then what a Reset makes of it in a fresh program, and the module left,

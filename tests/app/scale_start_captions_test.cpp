@@ -1,10 +1,13 @@
-// unity build: alone
 // After the interface scale is switched from 125 % to 100 %, every module's main window, entered
 // fresh with a typical example loaded, shows the captions a start at 100 % shows: no caption is
 // shortened for the width it had at the other scale (the 3D examples keep their short names).
 // The panels whose builders lay them out at the scale (rows placed by their captions, groups
 // placed below others) stand after a switch where a start at that scale puts them, both ways.
 #include "language_switch_cases.h"
+
+// The tests of this file are a suite of their own: the fixture of a header is a type of each
+// translation unit, and all tests of one suite share one type.
+using Skalenstartbild = Sprachwechselbild;
 
 namespace {
 
@@ -22,7 +25,7 @@ TProgrammbild Beschriftungen(const TProgrammbild &p)
     return b;
 }
 
-TEST_F(Sprachwechselbild, AfterTheSwitchTo100PercentTheCaptionsAreWhatAStartAt100PercentShows)
+TEST_F(Skalenstartbild, AfterTheSwitchTo100PercentTheCaptionsAreWhatAStartAt100PercentShows)
 {
     for (const TModulfall &fall : Modulfaelle()) {
         // Each case starts at 125 %, the scale of a first start on this screen.
@@ -72,7 +75,7 @@ TProgrammbild Panele(const TProgrammbild &p, const char *pfade)
     return b;
 }
 
-TEST_F(Sprachwechselbild, AfterASwitchOfTheScaleThePanelsLaidOutAtTheScaleStandWhereAStartAtThatScalePutsThem)
+TEST_F(Skalenstartbild, AfterASwitchOfTheScaleThePanelsLaidOutAtTheScaleStandWhereAStartAtThatScalePutsThem)
 {
     for (const TGelegtePanele &panele : kGelegtePanele) {
         const TModulfall *fall = nullptr;

@@ -1,10 +1,11 @@
 // Test entry for tests that need QtCore only.
+#include "support/test_run.h"
+
 #include <QCoreApplication>
-#include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return FuehreTestsAus();
 }

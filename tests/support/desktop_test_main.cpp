@@ -2,6 +2,7 @@
 // window manager (openbox) before the QApplication connects to it, and ends both afterwards.
 // Without either program the tests skip, saying why.
 #include "support/desktop.h"
+#include "support/test_run.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -382,7 +383,7 @@ int main(int argc, char **argv)
         if (fehlt.isEmpty() && !WarteAufVerwalter())
             fehlt = QStringLiteral("openbox did not take the display");
         ::testing::InitGoogleTest(&argc, argv);
-        ergebnis = RUN_ALL_TESTS();
+        ergebnis = FuehreTestsAus();
     }
     Beende(verwalter);
     Beende(server);

@@ -1,4 +1,6 @@
 // Test entry for tests that create widgets or paint: one QApplication for the whole run.
+#include "support/test_run.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -63,5 +65,5 @@ int main(int argc, char **argv)
     vorigeAusgabe = qInstallMessageHandler(MeldeZeichenfehler);
     QTimer waechter;
     WacheUeberModaleFenster(waechter);
-    return RUN_ALL_TESTS();
+    return FuehreTestsAus();
 }
