@@ -442,14 +442,18 @@ void VerbindeTextzeilen(std::initializer_list<QWidget *> zeilen)
         w->setProperty(kTextzeilen, QVariant::fromValue(static_cast<QObject *>(erste)));
 }
 
-void PasseSchriftenAn(QWidget *wurzel)
+namespace {
+
+// Captions just set have asked their rows and layouts for room: they get it before their widths
+// are measured, or a caption would be fitted into the room of the one before. Every posted
+// event of the program is looked at for them, so the windows fitted together do it once.
+void GibLayoutsPlatz()
 {
-    if (!wurzel)
-        return;
-    // Captions just set have asked their rows and layouts for room: they get it before their
-    // widths are measured, or a caption would be fitted into the room of the one before.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const TBreitenLauf lauf;
+}
+
+void PasseFensterAn(QWidget *wurzel)
+{
     PasseAn(wurzel);
     for (QWidget *w : wurzel->findChildren<QWidget *>())
         PasseAn(w);
@@ -460,4 +464,27 @@ void PasseSchriftenAn(QWidget *wurzel)
             texte[erste].push_back(w);
     for (const std::vector<QWidget *> &zeilen : std::as_const(texte))
         GleicheSchriften(zeilen);
+}
+
+} // namespace
+
+void PasseSchriftenAn(QWidget *wurzel)
+{
+    if (!wurzel)
+        return;
+    GibLayoutsPlatz();
+    const TBreitenLauf lauf;
+    PasseFensterAn(wurzel);
+}
+
+void PasseSchriftenAn(const QList<QWidget *> &wurzeln)
+{
+    GibLayoutsPlatz();
+    const TBreitenLauf lauf;
+    for (QWidget *wurzel : wurzeln)
+        if (wurzel)
+            PasseFensterAn(wurzel);
+    // The rooms the fitted fonts ask for, as a fitting of each window alone leaves them to the
+    // next window's.
+    GibLayoutsPlatz();
 }

@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -69,6 +70,10 @@ void PasseSchriftAn(QWidget *w);
 // Shrinks the font of every control below `wurzel` (and of `wurzel`) whose caption does not fit
 // its width; the smallest size is `kKleinsteSchrift` points.
 void PasseSchriftenAn(QWidget *wurzel);
+// The same for several windows at once (every window of the program after a labelling or a
+// scale switch): the layouts that wait are laid out once before and once after, not around
+// each window.
+void PasseSchriftenAn(const QList<QWidget *> &wurzeln);
 
 inline constexpr double kKleinsteSchrift = 6.5;
 

@@ -818,10 +818,10 @@ void beschriften()
     // The new captions: the labels the 125 % interface widened take the width for them, as the
     // scale gives it; those too long for their control get a smaller font.
     const TBreitenLauf breiten;
-    for (QWidget *fenster : QApplication::topLevelWidgets()) {
-        PasseLabelbreitenAn(fenster);
-        PasseSchriftenAn(fenster);
-    }
+    const QList<QWidget *> fenster = QApplication::topLevelWidgets();
+    for (QWidget *f : fenster)
+        PasseLabelbreitenAn(f);
+    PasseSchriftenAn(fenster);
 }
 
 void WendeLabelListeAn(const TLabelListe &liste)

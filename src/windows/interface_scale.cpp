@@ -468,9 +468,7 @@ void BaueImEntwurfsmass(const std::function<void()> &baue)
     if (!resizeoff)
         g.PasseZeichenflaecheAn();
     // Texts do not grow exactly with the factor: the captions fitted at 100 % are fitted again.
-    const TBreitenLauf lauf;
-    PasseSchriftenAn(Form1);
-    PasseSchriftenAn(&g);
+    PasseSchriftenAn(QList<QWidget *>{Form1, &g});
     // The fractal previews are fitted into their scaled boxes, not scaled from a design place:
     // fitted again, they stand where they stood before.
     Rufe(Dienste().PasseVorschaugroessenAn);
@@ -665,11 +663,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     }
     // Texts do not grow exactly with the factor: the captions fitted at the other scale are
     // fitted again.
-    {
-        const TBreitenLauf lauf;
-        for (QWidget *fenster : QApplication::topLevelWidgets())
-            PasseSchriftenAn(fenster);
-    }
+    PasseSchriftenAn(QApplication::topLevelWidgets());
     // Rows laid out by their captions are laid out again, as a start at this scale does.
     Rufe(Dienste().OrdneRaumleiste);
     // The inputs of the current function row show its colour again in both windows.
