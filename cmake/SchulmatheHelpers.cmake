@@ -53,6 +53,17 @@ function(schulmathe_unity target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
+# The code of the test programs is compiled by clang where the build's compiler is GCC
+# (scripts/clang-for-tests says why); a build made with clang already, or a machine without it,
+# compiles it with the build's compiler.
+find_program(SCHULMATHE_CLANG clang++)
+function(schulmathe_test_compiler target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND SCHULMATHE_CLANG)
+    set_target_properties(${target} PROPERTIES
+      CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/clang-for-tests)
+  endif()
+endfunction()
+
 # Files of <folder> matching <patterns> that no earlier call in this folder claimed; claims them.
 # A folder split into several libraries (or test programs) names the files of the first ones;
 # the last one takes the rest, so a new file lands there unless it is named (in `functions/` and
@@ -188,6 +199,7 @@ function(schulmathe_add_tests name)
   endif()
   add_executable(${name} ${srcs})
   schulmathe_unity(${name} ${srcs})
+  schulmathe_test_compiler(${name})
   if(A_DESKTOP)
     target_link_libraries(${name} PRIVATE test_support_desktop)
   elseif(A_GUI)

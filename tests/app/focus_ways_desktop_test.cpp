@@ -543,7 +543,9 @@ TEST_F(Fokuswege, AClosedDialogGivesTheKeysBackToTheWindowItWasOpenedFrom)
     ASSERT_FALSE(dialoge.empty());
     enum TWeg { OK, Abbrechen, Escape, Schliessknopf };
     const char *wegname[] = {"OK", "Cancel", "Escape", "close button"};
-    for (const auto &[knopf, dialog] : dialoge) {
+    for (const auto &eintrag : dialoge) {
+        const QPointer<QAbstractButton> &knopf = eintrag.first;
+        const QPointer<QDialog> &dialog = eintrag.second;
         for (const TWeg weg : {OK, Abbrechen, Escape, Schliessknopf}) {
             ASSERT_TRUE(knopf && dialog);
             SCOPED_TRACE(dialog->objectName().toStdString() + ", " + wegname[weg]);

@@ -160,7 +160,8 @@ TEST(Fraktalfarben, FarbtafelGibtDieFarbenDerEinzelnenAufrufe)
     for (int preset : {1, 4, 11})
         for (int modus = 1; modus <= 3; ++modus)
             for (bool linear : {false, true})
-                for (const auto &[P, O] : {std::pair{100, 0}, {7, 3}, {33, -5}, {1, 0}, {0, 2}, {-20, 1}}) {
+                for (const auto &PO : {std::pair{100, 0}, {7, 3}, {33, -5}, {1, 0}, {0, 2}, {-20, 1}}) {
+                    const int P = PO.first, O = PO.second;
                     TFarbschema s = Schema(preset);
                     s.modusAussen = modus;
                     s.modusInnen = 4 - modus;

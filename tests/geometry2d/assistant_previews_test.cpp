@@ -180,7 +180,7 @@ protected:
     {
         Zeichenbitmap->Canvas.Brush.Style = bsSolid;
         Zeichenbitmap->Canvas.Brush.Color = clWhite;
-        Zeichenbitmap->Canvas.FillRect(TRect(0, 0, Zeichenbitmap->Width(), Zeichenbitmap->Height()));
+        Zeichenbitmap->Canvas.FillRect(TRect{0, 0, Zeichenbitmap->Width(), Zeichenbitmap->Height()});
     }
     static int px(double x) { return int(std::lround((x + 4) * 50)); }
     static int py(double y) { return int(std::lround((3 - y) * 50)); }
@@ -478,7 +478,7 @@ protected:
         TCanvas &c = bezug.Canvas;
         c.Brush.Style = bsSolid;
         c.Brush.Color = clWhite;
-        c.FillRect(TRect(0, 0, bezug.Width(), bezug.Height()));
+        c.FillRect(TRect{0, 0, bezug.Width(), bezug.Height()});
         c.Font.Name = Bildschirmbitmap->Canvas.Font.Name;
         c.Font.Size = Groesse();
         c.Font.Style = fsBold;

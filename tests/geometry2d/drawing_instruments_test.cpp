@@ -23,7 +23,7 @@ protected:
         m.u1 = 0, m.u2 = 20, m.v1 = 14, m.v2 = 0;
         m.rechts = 1000, m.unten = 700;
         bild.Canvas.Brush.Color = clWhite;
-        bild.Canvas.FillRect(TRect(0, 0, 1000, 700));
+        bild.Canvas.FillRect(TRect{0, 0, 1000, 700});
     }
 
     // The set square's or ruler's parts with the zero on world (10, 7), the edge towards
@@ -134,7 +134,7 @@ TEST_F(Instrumente, SeiteTurnsTheSetSquareOverItsHypotenuse)
     for (const auto &z : Nur(oben, T::Zahl))
         EXPECT_EQ(z.winkel, 180);
     // The body shows on its side only: the hatching in light blue below, white above.
-    bild.Canvas.FillRect(TRect(0, 0, 1000, 700));
+    bild.Canvas.FillRect(TRect{0, 0, 1000, 700});
     Geodreieck(Angaben(10, true));
     const auto schraffur = Nur(unten, T::Schraffur).front();
     EXPECT_GT(schraffur.a.y(), 350);
@@ -243,7 +243,7 @@ TEST_F(Instrumente, CompassesStandUpOverOnePointAndRingTheMouseInTheCircleTools)
     }
     // Orange on the picture too, left edge of the ring at the mouse.
     bild.Canvas.Brush.Color = clWhite;
-    bild.Canvas.FillRect(TRect(0, 0, 1000, 700));
+    bild.Canvas.FillRect(TRect{0, 0, 1000, 700});
     lage.modus = 2203;
     Zirkel(10, 7, 12, 7);
     EXPECT_EQ(Farbe(196, 200), 0xFF8000u);

@@ -79,7 +79,7 @@ TEST(Vorschauelemente, MouseMarkIsARedDotOrARingOfTheSameSize)
     for (const TMausmarke art : {TMausmarke::Punkt, TMausmarke::Ring}) {
         TBitmap b(100, 100, 96);
         b.Canvas.Brush.Color = clWhite;
-        b.Canvas.FillRect(TRect(0, 0, 100, 100));
+        b.Canvas.FillRect(TRect{0, 0, 100, 100});
         // S = 20: r1 = 56 div 9 = 6, r2 = 72 div 10 = 7, pen 27 div 10 = 2.
         Mauspunkt(b.Canvas, 50, 50, 20, art);
         EXPECT_EQ(Farbe(b, 50, 50), art == TMausmarke::Punkt ? kRotRgb : kWeissRgb);
@@ -101,7 +101,7 @@ TEST(Vorschauelemente, FlagPoleAndPenTipStandOnTheirPointAndWhiteIsTransparent)
 
     TBitmap b(120, 120, 96);
     b.Canvas.Brush.Color = 0x00FF00; // lime background shows what is transparent
-    b.Canvas.FillRect(TRect(0, 0, 120, 120));
+    b.Canvas.FillRect(TRect{0, 0, 120, 120});
     ZeichneFahne(b.Canvas, 30, 80);
     ZeichneStift(b.Canvas, 80, 100);
     // The pole reaches down to the point, the cloth flies right of it at the top.
@@ -129,7 +129,7 @@ TEST(Vorschauelemente, ArcsAndPiesRunCounterClockwiseFromTheStartRayToTheEndRay)
     for (const bool kurz : {true, false}) {
         TBitmap b(200, 200, 96);
         b.Canvas.Brush.Color = clWhite;
-        b.Canvas.FillRect(TRect(0, 0, 200, 200));
+        b.Canvas.FillRect(TRect{0, 0, 200, 200});
         b.Canvas.Pen.Color = clBlack;
         b.Canvas.Pen.Width = 1;
         if (kurz)
@@ -143,7 +143,7 @@ TEST(Vorschauelemente, ArcsAndPiesRunCounterClockwiseFromTheStartRayToTheEndRay)
     }
     TBitmap b(200, 200, 96);
     b.Canvas.Brush.Color = clWhite;
-    b.Canvas.FillRect(TRect(0, 0, 200, 200));
+    b.Canvas.FillRect(TRect{0, 0, 200, 200});
     b.Canvas.Pen.Color = clBlack;
     b.Canvas.Brush.Color = clRed;
     ZeichneTorte(b.Canvas, M, 40, ost, nord);
