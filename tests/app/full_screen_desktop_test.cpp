@@ -520,8 +520,21 @@ enum class TSkalenweg { Knopf, Zahnrad };
 void SchalteSkalaImVollbild(TSkalenweg weg)
 {
     if (weg == TSkalenweg::Knopf) {
-        ASSERT_TRUE(Graphik->GroesserButton2->isVisible());
-        ASSERT_TRUE(KlickeMaus(Mitte(Graphik->GroesserButton2)));
+        QAbstractButton *knopf = Graphik->GroesserButton2;
+        ASSERT_TRUE(knopf->isVisible());
+        // A click that a loaded machine delivers before the bar's window stands where Qt put it
+        // reaches no button: the button is clicked again only while it has taken no press for a
+        // good while (a second press would switch back).
+        bool gedrueckt = false, gesendet = false;
+        const QMetaObject::Connection druck =
+            QObject::connect(knopf, &QAbstractButton::pressed, knopf, [&gedrueckt] { gedrueckt = true; });
+        for (int versuch = 0; versuch < 3 && !gedrueckt; ++versuch) {
+            gesendet = KlickeMaus(Mitte(knopf)) || gesendet;
+            WarteBis([&gedrueckt] { return gedrueckt; }, kAntwortMs);
+        }
+        QObject::disconnect(druck);
+        ASSERT_TRUE(gesendet);
+        ASSERT_TRUE(gedrueckt) << "the bar's scale button took no click";
         return;
     }
     ASSERT_TRUE(Graphik->EinstButtonG->isVisible());
