@@ -88,7 +88,7 @@ TEST_F(Beispielbytes, FractalExamples)
 
 TEST_F(Beispielbytes, SpaceModulePresets)
 {
-    PruefeShow("3D module", 52, [this](int n) {
+    PruefeShow("3D module", 52, [](int n) {
         Klicke(mRaummodul);
         Form1->AntwortJa = true;
         Graphik->merktagRot = n - 1;

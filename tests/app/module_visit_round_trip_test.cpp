@@ -6,24 +6,6 @@
 
 namespace {
 
-// Differences known and not mended yet, by module.
-std::vector<TErlaubt> Offen(int modul)
-{
-    std::vector<TErlaubt> offen;
-    const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) { offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)}); };
-    switch (modul) {
-    default:
-        break;
-    }
-    return offen;
-}
-
-// ... and at 100 %, after the switch from the 125 % of the start.
-std::vector<TErlaubt> Offen100(int modul)
-{
-    return Offen(modul);
-}
-
 class Modulbesuch : public Schalterrundreise, public ::testing::WithParamInterface<int>
 {
 };
@@ -32,7 +14,7 @@ TEST_P(Modulbesuch, AVisitToEveryOtherModuleAndBackLeavesNoTrace)
 {
     const int modul = GetParam();
     BetreteModul(modul);
-    PruefeReisen(modul, Besuche(modul, ""), Offen(modul));
+    PruefeReisen(modul, Besuche(modul, ""));
 }
 
 // At 100 % too: the panels the visits lay out (the status panels of the graph window among
@@ -48,7 +30,7 @@ TEST_P(Modulbesuch, AVisitToEveryOtherModuleAndBackAt100PercentLeavesNoTrace)
         Graphik->ZeichnenButton->click();
         Laufe();
     }
-    PruefeReisen(modul, Besuche(modul, "100 %, "), Offen100(modul));
+    PruefeReisen(modul, Besuche(modul, "100 %, "));
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesModul, Modulbesuch, ::testing::Range(0, ModulAnzahl),
@@ -70,7 +52,7 @@ TEST_F(Schalterrundreise, AVisitFromThePlotKindLeavesNoTrace)
     Form1->TabControl3->setCurrentIndex(arPlot);
     Laufe();
     ASSERT_TRUE(Graphik->Plot3D1->isVisible());
-    PruefeReisen(mFunktionen, Besuche(mFunktionen, "\"Plot\", "), Offen(mFunktionen));
+    PruefeReisen(mFunktionen, Besuche(mFunktionen, "\"Plot\", "));
 }
 
 } // namespace

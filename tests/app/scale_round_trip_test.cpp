@@ -208,13 +208,7 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
                           },
                           [=] { klickeSeite(vorher); }, {}});
     }
-    std::vector<TErlaubt> offen;
-    const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) { offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)}); };
-    switch (modul) {
-    default:
-        break;
-    }
-    PruefeReisen(modul, reisen, offen);
+    PruefeReisen(modul, reisen);
 }
 
 // "Vollbild" in "Funktionen", 125 % -> 100 % -> 125 %: the function panel of the bar shows the
