@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -111,6 +112,18 @@ bool TElementindex::eventFilter(QObject *objekt, QEvent *ereignis)
     return false;
 }
 
+const QHash<QString, TElementindex::TEintrag> &TElementindex::Namen(const QObject *fenster)
+{
+    auto it = fenster_.find(fenster);
+    if (it == fenster_.end() || it->fenster != fenster) {
+        it = fenster_.insert(fenster, TFenster{});
+        it->fenster = fenster;
+    }
+    if (!it->gebaut)
+        Baue(*it);
+    return it->namen;
+}
+
 const QList<QPointer<QObject>> *TElementindex::Suche(const QObject *fenster, const QString &name,
                                                      bool wieFindChildren)
 {
@@ -140,11 +153,41 @@ const QList<QPointer<QObject>> *TElementindex::Suche(const QObject *fenster, con
     return wieFindChildren ? &treffer->tiefe : &treffer->breite;
 }
 
+QList<QPointer<QObject>> WieFindChild(const QObject *wurzel, const QList<QPointer<QObject>> &tiefe)
+{
+    if (tiefe.size() < 2)
+        return tiefe;
+    // findChild looks at all children of a level before it goes down into the first of them:
+    // from the top, each step down is the child's place among its siblings marked "later" (1),
+    // and the object's own place is marked "now" (0).
+    const auto schluessel = [wurzel](const QObject *o) {
+        std::vector<qint64> stufen;
+        bool eigene = true;
+        for (; o && o != wurzel; o = o->parent(), eigene = false) {
+            const qint64 platz = o->parent() ? o->parent()->children().indexOf(o) : 0;
+            stufen.push_back((eigene ? 0 : qint64(1) << 32) | platz);
+        }
+        std::reverse(stufen.begin(), stufen.end());
+        return stufen;
+    };
+    std::vector<std::pair<std::vector<qint64>, QPointer<QObject>>> reihe;
+    reihe.reserve(std::size_t(tiefe.size()));
+    for (const QPointer<QObject> &o : tiefe)
+        reihe.emplace_back(schluessel(o), o);
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QPointer<QObject>> breite;
+    breite.reserve(tiefe.size());
+    for (const auto &[stufen, o] : reihe)
+        breite.append(o);
+    return breite;
+}
+
 void TElementindex::Baue(TFenster &f)
 {
     f.namen.clear();
     f.gebaut = true;
-    // findChildren: each child, then its children, depth first.
+    // findChildren's order: each child, then its children, depth first.
     const auto tiefe = [&f](const auto &selbst, const QObject *eltern) -> void {
         for (QObject *kind : eltern->children()) {
             if (const QString name = kind->objectName(); !name.isEmpty())
@@ -152,14 +195,7 @@ void TElementindex::Baue(TFenster &f)
             selbst(selbst, kind);
         }
     };
-    // findChild: all children of a level before any grandchild, then each child's tree.
-    const auto breite = [&f](const auto &selbst, const QObject *eltern) -> void {
-        for (QObject *kind : eltern->children())
-            if (const QString name = kind->objectName(); !name.isEmpty())
-                f.namen[name].breite.append(kind);
-        for (QObject *kind : eltern->children())
-            selbst(selbst, kind);
-    };
     tiefe(tiefe, f.fenster.data());
-    breite(breite, f.fenster.data());
+    for (TEintrag &eintrag : f.namen)
+        eintrag.breite = WieFindChild(f.fenster.data(), eintrag.tiefe);
 }

@@ -51,6 +51,10 @@ void MerkeVorabgriff(const QObject *fenster, const QString &name, const QMetaObj
 QStringList Fehlgriffe();
 void LoescheFehlgriffe();
 
+// `tiefe`, the objects of one name below `wurzel` in the order findChildren gives them, in the
+// order findChild searches them: all children of a level before any grandchild.
+QList<QPointer<QObject>> WieFindChild(const QObject *wurzel, const QList<QPointer<QObject>> &tiefe);
+
 // The named objects below each window looked into while a TSuchlauf lasts, in the orders
 // findChild and findChildren search them: one walk of a window's tree answers every lookup after
 // it. An object added or removed anywhere, or a window's children restacked (seen by an
@@ -71,11 +75,16 @@ public:
     // change, or for a name the index does not hold).
     const QList<QPointer<QObject>> *Suche(const QObject *fenster, const QString &name, bool wieFindChildren);
 
-private:
     struct TEintrag
     {
         QList<QPointer<QObject>> breite, tiefe;
     };
+    // Every named object below `fenster` by name, the index built at once when it is not: for
+    // work that asks for a whole table of names and searches itself for the ones missing here
+    // (the objects found are checked against their names by the caller).
+    const QHash<QString, TEintrag> &Namen(const QObject *fenster);
+
+private:
     struct TFenster
     {
         QPointer<const QObject> fenster;

@@ -191,16 +191,9 @@ private:
                 selbst(selbst, kind);
             }
         };
-        // findChild: all children of a level before any grandchild, then each child's tree.
-        const auto breite = [&index](auto &&selbst, const QObject *eltern) -> void {
-            for (QObject *kind : eltern->children())
-                if (const QString name = kind->objectName(); !name.isEmpty() && !index.erster.contains(name))
-                    index.erster.insert(name, kind);
-            for (QObject *kind : eltern->children())
-                selbst(selbst, kind);
-        };
         tiefe(tiefe, fenster);
-        breite(breite, fenster);
+        for (auto it = index.alle.cbegin(); it != index.alle.cend(); ++it)
+            index.erster.insert(it.key(), it->size() == 1 ? it->first().data() : WieFindChild(fenster, *it).first().data());
         if (Form1 && fenster == Form1 && Form1->MainMenu && !Form1->isAncestorOf(Form1->MainMenu)) {
             if (const QString name = Form1->MainMenu->objectName(); !name.isEmpty())
                 index.alle[name] << Form1->MainMenu;

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QChildEvent>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 TAktionsindex::TAktionsindex()
@@ -22,11 +24,33 @@ bool TAktionsindex::eventFilter(QObject *, QEvent *ereignis)
 {
     // An action comes and goes as an object that is no widget (while it is being built or
     // deleted, its class is not yet, or no longer, QAction's); the widgets that come and go
-    // meanwhile leave the actions as they are.
-    if ((ereignis->type() == QEvent::ChildAdded || ereignis->type() == QEvent::ChildRemoved)
-        && !static_cast<QChildEvent *>(ereignis)->child()->isWidgetType())
+    // meanwhile leave the actions as they are. Most objects that come are none (layouts,
+    // timers): what came is looked at when the actions are asked for next.
+    const QEvent::Type art = ereignis->type();
+    if (art != QEvent::ChildAdded && art != QEvent::ChildRemoved)
+        return false;
+    QObject *kind = static_cast<QChildEvent *>(ereignis)->child();
+    if (!gebaut || kind->isWidgetType())
+        return false;
+    if (art == QEvent::ChildAdded) {
+        neu.append(kind);
+        return false;
+    }
+    // An action of the index, or objects holding actions, taken away.
+    const auto gleich = [kind](const std::pair<QString, QPointer<QAction>> &a) { return a.second == kind; };
+    if (std::any_of(aktionen.cbegin(), aktionen.cend(), gleich) || kind->findChild<QAction *>())
         gebaut = false;
     return false;
+}
+
+bool TAktionsindex::Gueltig()
+{
+    // An action added, or objects holding actions: the walk is taken anew.
+    for (const QPointer<QObject> &o : std::as_const(neu))
+        if (o && (qobject_cast<QAction *>(o.data()) || o->findChild<QAction *>()))
+            gebaut = false;
+    neu.clear();
+    return gebaut;
 }
 
 namespace {
@@ -54,7 +78,7 @@ std::vector<QList<QPointer<QAction>>> Aktionen(std::initializer_list<const char 
     std::vector<std::pair<QString, QPointer<QAction>>> eigene;
     const std::vector<std::pair<QString, QPointer<QAction>>> *alle = &eigene;
     if (TAktionsindex *index = TMenueHakenLauf::Aktuell()) {
-        if (!index->gebaut) {
+        if (!index->Gueltig()) {
             index->aktionen = AlleAktionen();
             index->gebaut = true;
         }
@@ -78,9 +102,18 @@ std::vector<QList<QPointer<QAction>>> Aktionen(std::initializer_list<const char 
 
 QWidget *GibFenster(const QString &name)
 {
-    for (QWidget *fenster : QApplication::topLevelWidgets())
-        if (fenster->objectName() == name)
+    // The list of windows is taken from every widget of the program: a window found before is
+    // answered at once while it still is a window of that name.
+    static QHash<QString, QPointer<QWidget>> gefunden;
+    if (const auto it = gefunden.constFind(name); it != gefunden.cend())
+        if (QWidget *fenster = it->data(); fenster && fenster->isWindow()
+            && fenster->windowType() != Qt::Desktop && fenster->objectName() == name)
             return fenster;
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (fenster->objectName() == name) {
+            gefunden.insert(name, fenster);
+            return fenster;
+        }
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/run_scope.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,17 +17,21 @@ class QAction;
 class QWidget;
 
 // The named actions of every window, taken by one walk when a run of SetzeMenueHaken first asks,
-// and taken anew after an object that is no widget was added anywhere or removed (seen by an
-// application event filter while the run lasts).
+// and taken anew after an action was added anywhere, or an object holding actions, or one of
+// them removed (seen by an application event filter while the run lasts).
 class TAktionsindex : public QObject
 {
 public:
     TAktionsindex();
     ~TAktionsindex() override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    // Whether the walk still holds: false when it is to be taken (anew).
+    bool Gueltig();
 
     bool gebaut = false;
     std::vector<std::pair<QString, QPointer<QAction>>> aktionen;
+    // The objects that are no widgets added since the walk, looked at by Gueltig.
+    QList<QPointer<QObject>> neu;
 };
 // Held around a row of SetzeMenueHaken (the options applied at once, a module switch, the start):
 // the row walks the windows once instead of once per call.

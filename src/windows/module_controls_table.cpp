@@ -248,11 +248,49 @@ QWidget *NeuesElement(char art, QWidget *fenster)
 
 // The names of the widgets and of the actions a window holds: the tables name hundreds of
 // controls, and a search through the window's whole tree for each of them was a large part of
-// the program's start. Built by one walk, and kept up to date by what is created here.
+// the program's start. Within a search run (a module switch) the run's index answers, and the
+// window is walked only when a name is missing there; the names created here are added.
 struct TVorhandeneNamen
 {
+    const QWidget *fenster = nullptr;
+    QHash<QString, TElementindex::TEintrag> index;
+    bool gelaufen = false;
     QSet<QString> elemente, aktionen;
     int erzeugt = 0;
+
+    bool Hat(const QString &name, bool aktion)
+    {
+        if ((aktion ? aktionen : elemente).contains(name))
+            return true;
+        if (gelaufen)
+            return false;
+        if (const auto it = index.constFind(name); it != index.cend())
+            for (const QPointer<QObject> &o : it->tiefe)
+                if (o && o->objectName() == name && (aktion ? qobject_cast<QAction *>(o.data()) != nullptr : o->isWidgetType()))
+                    return true;
+        Laufe();
+        return (aktion ? aktionen : elemente).contains(name);
+    }
+
+    void Laufe()
+    {
+        gelaufen = true;
+        for (QObject *o : fenster->findChildren<QObject *>()) {
+            const QString name = o->objectName();
+            if (name.isEmpty())
+                continue;
+            if (o->isWidgetType())
+                elemente.insert(name);
+            else if (qobject_cast<QAction *>(o))
+                aktionen.insert(name);
+        }
+    }
+
+    void Erzeugt(const QString &name, bool aktion)
+    {
+        (aktion ? aktionen : elemente).insert(name);
+        ++erzeugt;
+    }
 };
 
 TVorhandeneNamen &Vorhandene(QHash<const QWidget *, TVorhandeneNamen> &je, const QWidget *fenster)
@@ -261,15 +299,11 @@ TVorhandeneNamen &Vorhandene(QHash<const QWidget *, TVorhandeneNamen> &je, const
     if (it != je.end())
         return *it;
     TVorhandeneNamen namen;
-    for (QObject *o : fenster->findChildren<QObject *>()) {
-        const QString name = o->objectName();
-        if (name.isEmpty())
-            continue;
-        if (o->isWidgetType())
-            namen.elemente.insert(name);
-        else if (qobject_cast<QAction *>(o))
-            namen.aktionen.insert(name);
-    }
+    namen.fenster = fenster;
+    if (TElementindex *index = TSuchlauf::Aktuell())
+        namen.index = index->Namen(fenster);
+    else
+        namen.Laufe();
     return *je.insert(fenster, std::move(namen));
 }
 
@@ -284,23 +318,21 @@ void ErzeugeFehlende(const std::vector<TModulSteuerzeile> &tabelle, QHash<const 
         TVorhandeneNamen &vorhanden = Vorhandene(je, fenster);
         for (const QString &name : Namen(zeile.namen)) {
             if (zeile.art == 'A') {
-                if (!vorhanden.aktionen.contains(name)) {
+                if (!vorhanden.Hat(name, true)) {
                     auto *aktion = new QAction(name, fenster);
                     aktion->setObjectName(name);
                     aktion->setVisible(false);
-                    vorhanden.aktionen.insert(name);
-                    ++vorhanden.erzeugt;
+                    vorhanden.Erzeugt(name, true);
                 }
                 continue;
             }
-            if (vorhanden.elemente.contains(name))
+            if (vorhanden.Hat(name, false))
                 continue;
             QWidget *element = NeuesElement(zeile.art, fenster);
             element->setObjectName(name);
             element->setGeometry(0, 0, 0, 0);
             element->hide();
-            vorhanden.elemente.insert(name);
-            ++vorhanden.erzeugt;
+            vorhanden.Erzeugt(name, false);
         }
     }
 }
@@ -423,19 +455,17 @@ bool ErgaenzeModulsteuerelemente()
             continue;
         const QString name = QString::fromLatin1(b.name);
         TVorhandeneNamen &vorhanden = Vorhandene(je, fenster);
-        if (b.menue && !vorhanden.aktionen.contains(name)) {
+        if (b.menue && !vorhanden.Hat(name, true)) {
             auto *aktion = new QAction(name, fenster);
             aktion->setObjectName(name);
             aktion->setVisible(false);
-            vorhanden.aktionen.insert(name);
-            ++vorhanden.erzeugt;
-        } else if (!b.menue && !vorhanden.elemente.contains(name)) {
+            vorhanden.Erzeugt(name, true);
+        } else if (!b.menue && !vorhanden.Hat(name, false)) {
             QWidget *knopf = NeuesElement('B', fenster);
             knopf->setObjectName(name);
             knopf->setGeometry(0, 0, 0, 0);
             knopf->hide();
-            vorhanden.elemente.insert(name);
-            ++vorhanden.erzeugt;
+            vorhanden.Erzeugt(name, false);
         }
     }
     // Whether the main or the graph window gained a control.

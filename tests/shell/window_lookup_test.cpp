@@ -59,4 +59,49 @@ TEST(SetzeMenueHaken, ReachesEveryWindowOnceWithAndWithoutARun)
     }
 }
 
+// Inside a run, what comes and goes after the first walk is followed: an action built in a
+// window, a holder of actions moved into one and an action taken out of every window, with
+// objects that are no actions (a timer) built in between.
+TEST(SetzeMenueHaken, ARunFollowsActionsAddedAndTakenAwayMeanwhile)
+{
+    TFenster f;
+    const TMenueHakenLauf lauf;
+    SetzeMenueHaken({"Sound1"}, true);
+    new QObject(f.haupt.get());
+    QAction *spaet = TFenster::Neu(f.haupt.get(), "Sound1");
+    auto *halter = new QObject;
+    QAction *gehalten = TFenster::Neu(halter, "Sound1");
+    new QObject(f.dialog);
+    halter->setParent(f.dialog);
+    f.imHaupt->setParent(nullptr);
+    const std::unique_ptr<QAction> draussen(f.imHaupt);
+    SetzeMenueHaken({"Sound1"}, false);
+    // The check mark makes an action checkable: the new ones were reached.
+    EXPECT_TRUE(spaet->isCheckable());
+    EXPECT_TRUE(gehalten->isCheckable());
+    EXPECT_FALSE(f.imDialog->isChecked());
+    EXPECT_TRUE(f.imHaupt->isChecked()) << "an action in no window";
+}
+
+// A window is found by its name as long as it is a window of that name: not once renamed, put
+// into another window or deleted, and again when another window takes the name.
+TEST(GibFenster, FindsTheWindowThatHasTheNameNow)
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->setObjectName(QStringLiteral("Eins"));
+    auto anderes = std::make_unique<QWidget>();
+    EXPECT_EQ(GibFenster(QStringLiteral("Eins")), fenster.get());
+    fenster->setObjectName(QStringLiteral("Zwei"));
+    EXPECT_EQ(GibFenster(QStringLiteral("Eins")), nullptr);
+    EXPECT_EQ(GibFenster(QStringLiteral("Zwei")), fenster.get());
+    anderes->setObjectName(QStringLiteral("Eins"));
+    EXPECT_EQ(GibFenster(QStringLiteral("Eins")), anderes.get());
+    fenster->setParent(anderes.get());
+    EXPECT_EQ(GibFenster(QStringLiteral("Zwei")), nullptr);
+    fenster.release();
+    anderes.reset();
+    EXPECT_EQ(GibFenster(QStringLiteral("Eins")), nullptr);
+    EXPECT_EQ(GibFenster(QStringLiteral("Zwei")), nullptr);
+}
+
 } // namespace
