@@ -154,6 +154,18 @@ function(schulmathe_test_cost name desktop gui)
   set_tests_properties(${name} PROPERTIES COST ${cost})
 endfunction()
 
+# Qt's moc step reads every file of a program: it runs only for the programs whose files
+# declare a class of their own for it (test and benchmark files, whose headers declare none).
+function(schulmathe_moc_where_declared target)
+  foreach(src ${ARGN})
+    file(STRINGS ${src} deklariert REGEX "Q_OBJECT|Q_GADGET")
+    if(deklariert)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # SCHULMATHE_ONLY_TESTS (a list) limits the test programs registered, for the sanitizer build.
 # schulmathe_add_tests(<name> [GUI|DESKTOP] [DIR <folder>] [FILES <files>...] DEPS <targets>...)
 # One GoogleTest program from the *_test.cpp files of <folder>: the FILES named, or else every
@@ -200,6 +212,7 @@ function(schulmathe_add_tests name)
   add_executable(${name} ${srcs})
   schulmathe_unity(${name} ${srcs})
   schulmathe_test_compiler(${name})
+  schulmathe_moc_where_declared(${name} ${srcs})
   if(A_DESKTOP)
     target_link_libraries(${name} PRIVATE test_support_desktop)
   elseif(A_GUI)

@@ -140,17 +140,22 @@ const QList<QPointer<QObject>> *TElementindex::Suche(const QObject *fenster, con
         Baue(*it);
     }
     // A name the index does not hold is searched directly: an object may have taken it since.
-    auto treffer = it->namen.constFind(name);
-    if (treffer == it->namen.cend())
+    auto treffer = it->namen.find(name);
+    if (treffer == it->namen.end())
         return nullptr;
     const auto veraltet = [&name](const QPointer<QObject> &o) { return !o || o->objectName() != name; };
-    if (std::any_of(treffer->breite.cbegin(), treffer->breite.cend(), veraltet)) {
+    if (std::any_of(treffer->tiefe.cbegin(), treffer->tiefe.cend(), veraltet)) {
         Baue(*it);
-        treffer = it->namen.constFind(name);
-        if (treffer == it->namen.cend())
+        treffer = it->namen.find(name);
+        if (treffer == it->namen.end())
             return nullptr;
     }
-    return wieFindChildren ? &treffer->tiefe : &treffer->breite;
+    if (wieFindChildren)
+        return &treffer->tiefe;
+    // findChild's order differs from findChildren's only among twins: taken when first asked.
+    if (treffer->breite.isEmpty())
+        treffer->breite = WieFindChild(fenster, treffer->tiefe);
+    return &treffer->breite;
 }
 
 QList<QPointer<QObject>> WieFindChild(const QObject *wurzel, const QList<QPointer<QObject>> &tiefe)
@@ -196,6 +201,4 @@ void TElementindex::Baue(TFenster &f)
         }
     };
     tiefe(tiefe, f.fenster.data());
-    for (TEintrag &eintrag : f.namen)
-        eintrag.breite = WieFindChild(f.fenster.data(), eintrag.tiefe);
 }

@@ -77,6 +77,7 @@ public:
 
     struct TEintrag
     {
+        // `breite` (findChild's order) is taken from `tiefe` when a lookup first needs it.
         QList<QPointer<QObject>> breite, tiefe;
     };
     // Every named object below `fenster` by name, the index built at once when it is not: for

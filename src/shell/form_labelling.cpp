@@ -150,8 +150,24 @@ public:
             it = fenster_.insert(fenster, Baue(fenster));
             treffer = it->alle.constFind(name);
         }
-        *erster = it->erster.value(name);
-        return treffer == it->alle.cend() ? leer_ : *treffer;
+        if (treffer == it->alle.cend()) {
+            *erster = nullptr;
+            return leer_;
+        }
+        // The first as findChild finds it among those below the window, taken when first asked.
+        auto e = it->erster.constFind(name);
+        if (e == it->erster.cend()) {
+            QList<QPointer<QObject>> eigene;
+            for (const QPointer<QObject> &o : *treffer)
+                for (const QObject *p = o ? o->parent() : nullptr; p; p = p->parent())
+                    if (p == fenster) {
+                        eigene << o;
+                        break;
+                    }
+            e = it->erster.insert(name, eigene.isEmpty() ? nullptr : WieFindChild(fenster, eigene).first().data());
+        }
+        *erster = *e;
+        return *treffer;
     }
 
     // A window by reference name as `suche` finds it; a window found once is looked for again
@@ -171,7 +187,7 @@ private:
     {
         QPointer<QWidget> fenster;
         QHash<QString, QList<QPointer<QObject>>> alle;
-        QHash<QString, QObject *> erster;
+        QHash<QString, QObject *> erster; // taken by Alle when a name is first asked for
     };
     struct TFundstelle
     {
@@ -192,8 +208,6 @@ private:
             }
         };
         tiefe(tiefe, fenster);
-        for (auto it = index.alle.cbegin(); it != index.alle.cend(); ++it)
-            index.erster.insert(it.key(), it->size() == 1 ? it->first().data() : WieFindChild(fenster, *it).first().data());
         if (Form1 && fenster == Form1 && Form1->MainMenu && !Form1->isAncestorOf(Form1->MainMenu)) {
             if (const QString name = Form1->MainMenu->objectName(); !name.isEmpty())
                 index.alle[name] << Form1->MainMenu;
