@@ -27,15 +27,17 @@ constexpr char kBesitzer[] = "schulmathe_besitzer";
 constexpr char kFrager[] = "schulmathe_frager";
 
 // The window held in the property `name` of `fenster`, while it is still one of the program's
-// windows.
-QWidget *GibFensterAus(const QWidget *fenster, const char *name)
+// windows (`alle`, the program's windows, when the caller has taken them already).
+QWidget *GibFensterAus(const QWidget *fenster, const char *name, const QWidgetList *alle = nullptr)
 {
     auto *besitzer = qvariant_cast<QObject *>(fenster->property(name));
     if (!besitzer)
         return nullptr;
-    const QWidgetList alle = QApplication::topLevelWidgets();
-    const auto treffer = std::find(alle.begin(), alle.end(), besitzer);
-    return treffer != alle.end() ? *treffer : nullptr;
+    const QWidgetList eigene = alle ? QWidgetList() : QApplication::topLevelWidgets();
+    if (!alle)
+        alle = &eigene;
+    const auto treffer = std::find(alle->begin(), alle->end(), besitzer);
+    return treffer != alle->end() ? *treffer : nullptr;
 }
 
 void HaengeAn(QWidget *fenster, const QWidget *besitzer)
@@ -134,9 +136,10 @@ private:
     // may leave the window it owns under it.
     static void HebeBesesseneAn()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
+        const QWidgetList alle = QApplication::topLevelWidgets();
+        for (QWidget *w : alle)
             if (w->isVisible())
-                if (const QWidget *besitzer = GibFensterAus(w, kBesitzer); besitzer && besitzer->isVisible())
+                if (const QWidget *besitzer = GibFensterAus(w, kBesitzer, &alle); besitzer && besitzer->isVisible())
                     w->raise();
     }
 

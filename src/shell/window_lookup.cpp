@@ -61,13 +61,19 @@ namespace {
 std::vector<std::pair<QString, QPointer<QAction>>> AlleAktionen()
 {
     std::vector<std::pair<QString, QPointer<QAction>>> alle;
-    for (QWidget *fenster : QApplication::topLevelWidgets()) {
-        if (fenster->parentWidget())
-            continue;
-        for (QAction *aktion : fenster->findChildren<QAction *>())
-            if (QString name = aktion->objectName(); !name.isEmpty())
-                alle.emplace_back(std::move(name), aktion);
-    }
+    // findChildren's order; only an object that is no widget is asked whether it is an action.
+    const auto sammle = [&alle](const auto &selbst, const QObject *eltern) -> void {
+        for (QObject *kind : eltern->children()) {
+            if (!kind->isWidgetType())
+                if (auto *aktion = qobject_cast<QAction *>(kind))
+                    if (QString name = aktion->objectName(); !name.isEmpty())
+                        alle.emplace_back(std::move(name), aktion);
+            selbst(selbst, kind);
+        }
+    };
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (!fenster->parentWidget())
+            sammle(sammle, fenster);
     return alle;
 }
 
