@@ -474,7 +474,7 @@ struct TFraktalRechner
     double dx, dy;
     // Column pointers into the cache, taken on the calling thread (so no worker detaches a
     // shared vector): to fill, or to read with ausCache.
-    std::vector<double *> werte, betrag2;
+    std::vector<double *> werte{}, betrag2{};
     bool ausCache = false;
     TFarbtafel farben = TFarbtafel::Fraktal(a.farben, a.nmax, a.Po, a.Oo, a.Pi, a.Oi);
 

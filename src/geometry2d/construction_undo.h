@@ -107,7 +107,7 @@ struct TVerlaufsplatz
     TArt art = TArt::Punkt;
     int nummer = 0;
     int seite = 0;
-    QString text;
+    QString text{};
 };
 // The slot's text as the document holds it now.
 QString Platzinhalt(const TVerlaufsplatz &p);

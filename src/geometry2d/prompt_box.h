@@ -33,7 +33,7 @@ struct TKastenlage
     int funktionsart = 0;      // kind of the current row
     bool gleichungOK = true;   // the current row's equation is valid
     bool parameter = false;    // the family parameter is shown (not " Funktion ", kind not 5)
-    QString F, G, P;           // equation, second equation, family parameter
+    QString F{}, G{}, P{};     // equation, second equation, family parameter
 };
 
 // One text of the box: at (x, y), in colour `farbe`, bold or plain, on an opaque `grund` or

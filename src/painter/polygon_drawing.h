@@ -27,7 +27,7 @@ struct TVieleckZeichnung
     int n = 0;
     std::array<TVector, 9> W{};
     std::array<QPoint, 9> K{};
-    TVPolygon Vieleckpolygon;
+    TVPolygon Vieleckpolygon{};
     int Punktzahl = 0;
     bool etwasGezeichnet = false;
 };

@@ -79,7 +79,7 @@ TEST_F(Beispielmenues, SectionsStandInModuleOrderWithTheirSchemes)
     for (const auto &[name, schema] : schemata) {
         QAction *a = Punkt(name);
         ASSERT_TRUE(a) << name;
-        EXPECT_EQ(GibMenueschema(a, a->parentWidget()), schema) << name;
+        EXPECT_EQ(GibMenueschema(a, qobject_cast<QWidget *>(a->parent())), schema) << name;
     }
     // The two captions no label list writes follow the language when the menu opens.
     const int sprache = Einstellungen.Sprache;

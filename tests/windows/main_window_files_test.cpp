@@ -132,7 +132,7 @@ TEST_F(Speichern, TemplateKeepsTheStoredFitTextsOfTheCurrentRow)
     ASSERT_TRUE(ErzeugeEinstellungsOrdner());
     Funktionsspeicher[0].EditNaehText = QStringLiteral("alt");
     AktuelleFunktion->SetzeEditNaehText(QStringLiteral("neu"));
-    const auto gelesen = [this](const char *datei) {
+    const auto gelesen = [](const char *datei) {
         auto d = std::make_unique<TDokument>();
         TFensterwerte w;
         EXPECT_TRUE(LiesDokument(Lies(EinstellungsPfad(datei)), *d, w));
