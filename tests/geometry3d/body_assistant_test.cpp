@@ -279,7 +279,7 @@ TEST_F(Koerperassistent, GezeichneterWuerfelZeigtSeineFuellungen)
     Graphik->GraphikResize();
     // The faces are filled translucently in the blue of scheme "1": light pixels with more
     // blue than red.
-    const auto blaeulich = [this] {
+    const auto blaeulich = [] {
         const QImage &bild = Graphik->PaintBox1->Angezeigt();
         int n = 0;
         for (int y = 0; y < bild.height(); ++y)
