@@ -27,17 +27,14 @@ constexpr char kBesitzer[] = "schulmathe_besitzer";
 constexpr char kFrager[] = "schulmathe_frager";
 
 // The window held in the property `name` of `fenster`, while it is still one of the program's
-// windows (`alle`, the program's windows, when the caller has taken them already).
-QWidget *GibFensterAus(const QWidget *fenster, const char *name, const QWidgetList *alle = nullptr)
+// windows `alle`.
+QWidget *GibFensterAus(const QWidget *fenster, const char *name, const QWidgetList &alle)
 {
     auto *besitzer = qvariant_cast<QObject *>(fenster->property(name));
     if (!besitzer)
         return nullptr;
-    const QWidgetList eigene = alle ? QWidgetList() : QApplication::topLevelWidgets();
-    if (!alle)
-        alle = &eigene;
-    const auto treffer = std::find(alle->begin(), alle->end(), besitzer);
-    return treffer != alle->end() ? *treffer : nullptr;
+    const auto treffer = std::find(alle.begin(), alle.end(), besitzer);
+    return treffer != alle.end() ? *treffer : nullptr;
 }
 
 void HaengeAn(QWidget *fenster, const QWidget *besitzer)
@@ -82,7 +79,7 @@ public:
                 OrdneZu(box);
             } else if (fenster->isWindow()) {
                 ++zeigungen;
-                if (const QWidget *besitzer = GibFensterAus(fenster, kBesitzer))
+                if (const QWidget *besitzer = GibFensterAus(fenster, kBesitzer, QApplication::topLevelWidgets()))
                     HaengeAn(fenster, besitzer);
                 MerkeFrager(fenster);
             }
@@ -139,7 +136,7 @@ private:
         const QWidgetList alle = QApplication::topLevelWidgets();
         for (QWidget *w : alle)
             if (w->isVisible())
-                if (const QWidget *besitzer = GibFensterAus(w, kBesitzer, &alle); besitzer && besitzer->isVisible())
+                if (const QWidget *besitzer = GibFensterAus(w, kBesitzer, alle); besitzer && besitzer->isVisible())
                     w->raise();
     }
 
@@ -163,11 +160,11 @@ private:
     // dialog that hides the window it came from), to the window that one came from.
     void GibZurueck(QWidget *box)
     {
-        QWidget *frager = GibFensterAus(box, kFrager);
+        QWidget *frager = GibFensterAus(box, kFrager, QApplication::topLevelWidgets());
         if (qobject_cast<QDialog *>(box) && static_cast<QDialog *>(box)->isModal())
             box->setProperty(kFrager, QVariant());
         for (int tiefe = 0; frager && frager != box && !frager->isVisible() && tiefe < 8; ++tiefe)
-            frager = GibFensterAus(frager, kFrager);
+            frager = GibFensterAus(frager, kFrager, QApplication::topLevelWidgets());
         if (frager && frager != box && frager->isVisible()) {
             // Asked once the box's own end has run (Qt may activate the box's parent). A window
             // that is not a box leaves the keys to a window shown meanwhile (in the same answer),

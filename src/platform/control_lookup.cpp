@@ -112,16 +112,22 @@ bool TElementindex::eventFilter(QObject *objekt, QEvent *ereignis)
     return false;
 }
 
-const QHash<QString, TElementindex::TEintrag> &TElementindex::Namen(const QObject *fenster)
+TElementindex::TFenster &TElementindex::Fenster(const QObject *fenster)
 {
     auto it = fenster_.find(fenster);
     if (it == fenster_.end() || it->fenster != fenster) {
         it = fenster_.insert(fenster, TFenster{});
         it->fenster = fenster;
     }
-    if (!it->gebaut)
-        Baue(*it);
-    return it->namen;
+    return *it;
+}
+
+const QHash<QString, TElementindex::TEintrag> &TElementindex::Namen(const QObject *fenster)
+{
+    TFenster &f = Fenster(fenster);
+    if (!f.gebaut)
+        Baue(f);
+    return f.namen;
 }
 
 const QList<QPointer<QObject>> *TElementindex::Suche(const QObject *fenster, const QString &name,
@@ -129,25 +135,21 @@ const QList<QPointer<QObject>> *TElementindex::Suche(const QObject *fenster, con
 {
     // Lookups right after a change search directly; the index is built when they keep coming.
     constexpr int kDirekt = 8;
-    auto it = fenster_.find(fenster);
-    if (it == fenster_.end() || it->fenster != fenster) {
-        it = fenster_.insert(fenster, TFenster{});
-        it->fenster = fenster;
-    }
-    if (!it->gebaut) {
-        if (it->direkt++ < kDirekt)
+    TFenster &f = Fenster(fenster);
+    if (!f.gebaut) {
+        if (f.direkt++ < kDirekt)
             return nullptr;
-        Baue(*it);
+        Baue(f);
     }
     // A name the index does not hold is searched directly: an object may have taken it since.
-    auto treffer = it->namen.find(name);
-    if (treffer == it->namen.end())
+    auto treffer = f.namen.find(name);
+    if (treffer == f.namen.end())
         return nullptr;
     const auto veraltet = [&name](const QPointer<QObject> &o) { return !o || o->objectName() != name; };
     if (std::any_of(treffer->tiefe.cbegin(), treffer->tiefe.cend(), veraltet)) {
-        Baue(*it);
-        treffer = it->namen.find(name);
-        if (treffer == it->namen.end())
+        Baue(f);
+        treffer = f.namen.find(name);
+        if (treffer == f.namen.end())
             return nullptr;
     }
     if (wieFindChildren)

@@ -93,6 +93,8 @@ private:
         bool gebaut = false;
         int direkt = 0;
     };
+    // The entry of `fenster`, made (not built) when there is none.
+    TFenster &Fenster(const QObject *fenster);
     static void Baue(TFenster &f);
     QHash<const QObject *, TFenster> fenster_;
 };
