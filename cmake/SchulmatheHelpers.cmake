@@ -272,6 +272,8 @@ function(schulmathe_test_filter out)
   set(names "")
   foreach(f ${ARGN})
     file(READ ${f} text)
+    # A test added to the file selects itself at the next build.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${f})
     string(REGEX MATCHALL "(^|[^A-Za-z0-9_])${macro}" found "${text}")
     if(NOT found)
       message(FATAL_ERROR "schulmathe: ${f} defines no test")

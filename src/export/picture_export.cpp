@@ -5,10 +5,13 @@
 #include "export/metafile_tips_dialog.h"
 #include "platform/bitmap.h"
 #include "platform/file_dialog.h"
+#include "platform/pending_messages.h"
+#include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "platform/emf_device.h"
 #include "platform/rot3d.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/information_dialog.h"
 #include "shell/print_requests.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
@@ -23,6 +26,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -542,8 +547,35 @@ void KopiereFraktalbild(TGraphik &g)
     }
     bild.fill(Qt::white);
     g.fraktalkopieren = true;
+    // The information box shows the remaining time while the picture is computed; its button
+    // (or its close) is the copy's stop.
+    QPointer<TInformationDlg> info = InformationDlg;
+    QMetaObject::Connection halt;
+    if (info) {
+        info->setWindowTitle(Sprachtext(757));
+        info->Label1->setText(Sprachtext(932) + QStringLiteral(":    ??.??.??"));
+        info->adjustSize();
+        MeldeStoppknopf(info->OKBtn);
+        halt = QObject::connect(info, &QDialog::finished, info, [] {
+            if (Form1)
+                Form1->ausgabestopp = true;
+        });
+        info->show();
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::function<void(int, int)> fortschritt = [&info, &uhr](int spalte, int breite) {
+        if (!info || spalte <= 0 || breite <= 0 || spalte >= breite)
+            return;
+        const qint64 e = uhr.elapsed();
+        info->Label1->setText(Sprachtext(932) + QStringLiteral(":    ") + FormatiereDauer(e * breite / spalte - e));
+    };
     bool fertig = false;
-    const bool da = Rufe(Dienste().ZeichneFraktalbild, bild, std::function<void(int, int)>(), fertig);
+    const bool da = Rufe(Dienste().ZeichneFraktalbild, bild, fortschritt, fertig);
+    if (info) {
+        QObject::disconnect(halt);
+        info->hide();
+    }
     g.fraktalkopieren = false;
     if (!da || !fertig) {
         Melde(Einstellungen.Sprache == 1

@@ -1,5 +1,6 @@
 #include "export/print_dialog.h"
 
+#include "platform/core/number_text.h"
 #include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
 #include "document/module_numbers.h"
@@ -31,18 +32,6 @@
 
 TDruckDlg *DruckDlg = nullptr;
 
-namespace {
-
-QString Dauer(qint64 ms)
-{
-    const qint64 s = ms / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
 
 TDruckDlg::TDruckDlg(QWidget *parent)
     : TKleinerDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
@@ -65,6 +54,7 @@ TDruckDlg::TDruckDlg(QWidget *parent)
                                " Berechnen der Bitmap für den Drucker ");
     StopButton = NeuesElement<QPushButton>(GroupBox3, "StopButton", {12, 24, 80, 26}, "Stop");
     StopButton->setEnabled(false);
+    MeldeStoppknopf(StopButton);
     ProgressBar1 = NeuesElement<QProgressBar>(GroupBox3, "ProgressBar1", {100, 26, 340, 20});
     ProgressBar1->setRange(0, 100);
     Label7 = NeuesElement<QLabel>(GroupBox3, "Label7", {12, 56, 220, 18}, "Vergangen (Std., Min., Sek.)");
@@ -198,8 +188,10 @@ bool TDruckDlg::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void TDruckDlg::StopButtonClick()
 {
-    if (Form1)
+    if (Form1) {
         Form1->stop = true;
+        Form1->ausgabestopp = true;
+    }
     drucken_ = false;
 }
 
@@ -230,9 +222,9 @@ bool TDruckDlg::berechneBitmap()
             return;
         ProgressBar1->setValue(spalte * 100 / breite);
         const qint64 e = uhr.elapsed();
-        VergZeitLabel->setText(Dauer(e));
+        VergZeitLabel->setText(FormatiereDauer(e));
         if (spalte > 0)
-            VerbleibZeitLabel->setText(Dauer(e * breite / spalte - e));
+            VerbleibZeitLabel->setText(FormatiereDauer(e * breite / spalte - e));
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool fertig = false;
@@ -297,6 +289,7 @@ void TDruckDlg::CancelBtnClick()
                                   Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mStochastik);
     if (fraktal && Form1) {
         Form1->stop = true;
+        Form1->ausgabestopp = true;
         drucken_ = false;
     }
     if (CB3->isChecked()) {

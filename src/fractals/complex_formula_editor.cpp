@@ -221,6 +221,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton6->setText(Sprachtext(906).isEmpty() ? QStringLiteral("Stopp") : Sprachtext(906));
     SpeedButton6->setGeometry(240, 390, 50, 28);
     SpeedButton6->setEnabled(false);
+    MeldeStoppknopf(SpeedButton6);
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(296, 390, 42, 28), QStringLiteral("?"));
     SetzeGlyphe(BitBtn5, QStringLiteral("question_mark"));
@@ -367,8 +368,7 @@ void TForm35::PageControl1Change()
 // Stops the fractal that is being drawn.
 void TForm35::SpeedButton6Click()
 {
-    if (Form1)
-        Form1->stop = true;
+    StopButtonClick();
 }
 
 // Shows the hint with the editor's help page.

@@ -45,6 +45,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -179,10 +180,11 @@ public:
     const std::shared_ptr<std::atomic<bool>> abbruch = std::make_shared<std::atomic<bool>>(false);
 };
 
-// Whether a drawing must not start now: another one is on the stack, or pending messages are
-// being processed (platform/pending_messages.h), whoever does it. One asked for then waits
-// until that has returned (NachDerArbeit), and the drawing running stops.
-bool ZeichnungGesperrt() { return TZeichenlauf::Tiefe() > 0 || GibNachrichtentiefe() > 0; }
+// Whether a drawing of the screen must not start now: another one is on the stack, or pending
+// messages are processed, held input is given back or a modal window is open
+// (platform/pending_messages.h). One asked for then waits until that has ended (NachDerArbeit),
+// and the drawing running stops.
+bool ZeichnungGesperrt() { return TZeichenlauf::Tiefe() > 0 || AnfragenWarten(); }
 
 // Stops the drawing running, its workers at once.
 void StoppeLaufende()
@@ -193,37 +195,37 @@ void StoppeLaufende()
         abbruch->store(true);
 }
 
-// The drawing job as a work that processes pending messages: the stop buttons take the user's
-// clicks while it runs; any other input of the user is held back, stops the job (as a request
-// does, not as "Stopp": what the job had still to draw is drawn after it), and comes back once
-// the job has returned.
+// A drawing as a work that processes pending messages: the stop buttons take the user's clicks
+// while it runs (platform/pending_messages.h); any other input of the user is held back and
+// comes back once the job has returned. A request among it stops a drawing of the screen (not as
+// "Stopp": what the job had still to draw is drawn after it); a print, copy or export runs on.
 const char kFraktalarbeit[] = "fractal drawing";
 class TZeichenarbeit : public TArbeitslauf
 {
 public:
-    TZeichenarbeit() : TArbeitslauf(kFraktalarbeit)
+    explicit TZeichenarbeit(bool ausgabe = false) : TArbeitslauf(kFraktalarbeit)
     {
-        for (QWidget *fenster : QApplication::topLevelWidgets())
-            for (const char *name : {"StopButton", "Speed2Stop"})
-                for (QWidget *stopp : fenster->findChildren<QWidget *>(QLatin1String(name)))
-                    LassDurch(stopp);
-        BeiEingabe([] { StoppeLaufende(); });
+        if (!ausgabe)
+            BeiEingabe([] { StoppeLaufende(); });
     }
 };
 
-// A drawing into a picture under the gate: none while another runs or messages are processed
-// (the running one is stopped instead, 0 columns drawn); the preview cache belongs to the
-// drawing while it runs, and is kept only when it was filled whole.
+// A drawing into a picture under the gate: a drawing of the screen none while another runs or
+// requests must wait (the running one is stopped instead, 0 columns drawn); a print, copy or
+// export none while another drawing runs. The preview cache belongs to the drawing while it
+// runs, and is kept only when it was filled whole.
 template <class FZeichne>
 int ZeichneEinzeln(QImage &bild, TZeichenziel ziel, FZeichne &&zeichne)
 {
     if (!Form1)
         return 0;
-    if (ZeichnungGesperrt()) {
-        StoppeLaufende();
+    const bool ausgabe = ziel == TZeichenziel::Ausgabe;
+    if (ausgabe ? TZeichenlauf::Tiefe() > 0 : ZeichnungGesperrt()) {
+        if (!ausgabe)
+            StoppeLaufende();
         return 0;
     }
-    const TZeichenarbeit arbeit;
+    const TZeichenarbeit arbeit(ausgabe);
     QVector<QVector<double>> werte, betrag2;
     const bool vorschau = ziel == TZeichenziel::Vorschau;
     if (vorschau) {
@@ -239,17 +241,19 @@ int ZeichneEinzeln(QImage &bild, TZeichenziel ziel, FZeichne &&zeichne)
     return spalten;
 }
 
+void PruefeSperre();
+
 // Progress of a drawing: pending messages are processed every tenth column of the plain loop
 // and between the waits of the workers; the picture is shown as it grows. The drawing goes on
 // while neither the main window's flag nor its own stop is set.
 TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
                              const std::function<void(const QImage &)> &zeigen,
                              const std::function<void(int, int)> &spalten,
-                             const std::shared_ptr<std::atomic<bool>> &abbruch)
+                             const std::shared_ptr<std::atomic<bool>> &abbruch, bool ausgabe)
 {
     auto uhr = std::make_shared<QElapsedTimer>();
     uhr->start();
-    return [&bild, alle, zeigen, spalten, uhr, abbruch](int x, bool parallel) {
+    return [&bild, alle, zeigen, spalten, uhr, abbruch, ausgabe](int x, bool parallel) {
         if (spalten)
             spalten(x, bild.width());
         if (parallel || x % alle == 0) {
@@ -258,8 +262,11 @@ TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
                 zeigen(bild.copy(0, 0, x, bild.height()));
                 uhr->restart();
             }
+            PruefeSperre();
             VerarbeiteNachrichten();
         }
+        if (ausgabe)
+            return Form1 && !Form1->ausgabestopp && !abbruch->load();
         return Form1 && !Form1->stop && !abbruch->load();
     };
 }
@@ -276,8 +283,10 @@ int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
         if (bild.width() <= 0 || bild.height() <= 0)
             return 0;
         Form1->stop = false;
+        Form1->ausgabestopp = false;
         const TZeichenlauf lauf;
-        return ZeichneFraktalRaster(auftrag, bild, cache, 0, Fortschritt(bild, 10, zeigen, spalten, lauf.abbruch),
+        return ZeichneFraktalRaster(auftrag, bild, cache, 0,
+                                    Fortschritt(bild, 10, zeigen, spalten, lauf.abbruch, ziel == TZeichenziel::Ausgabe),
                                     lauf.abbruch.get());
     });
 }
@@ -292,10 +301,12 @@ int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
         if (bild.width() <= 0 || bild.height() <= 0)
             return 0;
         Form1->stop = false;
+        Form1->ausgabestopp = false;
         const TZeichenlauf lauf;
         if (cache)
             cache->betrag2 = nullptr;
-        return ZeichneLjapunowRaster(auftrag, bild, cache, 0, Fortschritt(bild, 5, zeigen, spalten, lauf.abbruch),
+        return ZeichneLjapunowRaster(auftrag, bild, cache, 0,
+                                     Fortschritt(bild, 5, zeigen, spalten, lauf.abbruch, ziel == TZeichenziel::Ausgabe),
                                      lauf.abbruch.get());
     });
 }
@@ -409,8 +420,10 @@ TBildzustand &Bildzustand()
 // Disables the controls that could start other work while the picture is drawn, shows the stop
 // button and says on the redraw button that a drawing runs, and undoes it all when it goes out
 // of scope (also after an error). A lock taken while one holds (the picture of the drawing job)
-// leaves it to the outer one. A preview of its own (`nurStopp`) only shows the stop and that it
-// draws: the controls it came from keep the keys (input there stops it and comes after it).
+// leaves it to the outer one. A preview of its own (`nurStopp`) first only shows the stop and
+// that it draws, so that a short one leaves the controls as they are; one that is still drawing
+// after a moment (`Pruefe`, between its columns) locks them as the picture does: while the stop
+// shows, the controls are locked. The picture takes no input while it is locked.
 class TSperre
 {
 public:
@@ -419,6 +432,7 @@ public:
         if (tiefe++ > 0)
             return;
         aussen = true;
+        aktuelle = this;
         fenster = Graphik;
         fokus = QApplication::focusWidget();
         stopp = GibElement<QWidget>(Graphik, "StopButton");
@@ -428,52 +442,17 @@ public:
             klein->setEnabled(true);
         if (fenster)
             fenster->ZeigeZeichenlauf(true);
-        if (nurStopp)
-            return;
-        static const char *const graphik[] = {
-            "troupbox6", "Troupbox7", "PanelG8", "GroupBox10", "GroupBox11",
-            "EinstButtonG", "SpeedButton36", "Speed2vor", "Speed2zurueck", "SpeedButton15",
-            "SpeedButton4", "SpeedButton28", "SpeedButton8", "SpeedButton14", "SpeedButton7",
-            "SpeedButton12", "SpeedButton11", "SpeedButton20", "SpeedButton9", "SpeedButton5"};
-        static const char *const haupt[] = {"Panel4", "CoolBar1", "TabSet1"};
-        static const char *const menue[] = {"Datei1", "Interaktiv2", "Zubehr1", "Beispiele1",
-                                            "Beispiele2", "Fenster1", "Einstellungen2",
-                                            "Hilfe1", "Hotkeys1"};
-        std::vector<QWidget *> zuSperren;
-        for (const char *name : graphik)
-            zuSperren.push_back(GibElement<QWidget>(Graphik, name));
-        for (const char *name : haupt)
-            zuSperren.push_back(GibElement<QWidget>(Form1, name));
-        // A control with the keys that is locked would pass them on to the next one of its
-        // window (a range edit, its text selected): the stop takes them, or the window.
-        if (fokus && std::any_of(zuSperren.begin(), zuSperren.end(),
-                                 [this](QWidget *w) { return w && (w == fokus || w->isAncestorOf(fokus)); })) {
-            if (stopp && fokus->window() == stopp->window() && stopp->isVisible())
-                stopp->setFocus(Qt::OtherFocusReason);
-            else
-                fokus->window()->setFocus(Qt::OtherFocusReason);
-        }
-        for (QWidget *w : zuSperren)
-            Sperre(w);
-        for (const char *name : menue)
-            if (QAction *a = Form1 ? GibElement<QAction>(Form1, QLatin1String(name)) : nullptr)
-                if (a->isEnabled()) {
-                    a->setEnabled(false);
-                    aktionen.push_back(a);
-                }
-        // The picture takes no mouse input; disabled, it would be shown greyed while it grows.
-        if (Graphik && Graphik->Image1 && !Graphik->Image1->testAttribute(Qt::WA_TransparentForMouseEvents)) {
-            Graphik->Image1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-            bild = Graphik->Image1;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        zeiger = true;
+        uhr.start();
+        if (!nurStopp)
+            SperreAlles();
     }
     ~TSperre()
     {
         --tiefe;
         if (!aussen)
             return;
+        aktuelle = nullptr;
+        eingabesperre.reset();
         if (zeiger)
             QApplication::restoreOverrideCursor();
         if (fenster)
@@ -504,7 +483,65 @@ public:
     TSperre(const TSperre &) = delete;
     TSperre &operator=(const TSperre &) = delete;
 
+    // Between the columns of a drawing: a preview that has drawn for a moment locks the controls.
+    static void Pruefe()
+    {
+        if (aktuelle && !aktuelle->alles && aktuelle->uhr.elapsed() >= 250)
+            aktuelle->SperreAlles();
+    }
+
 private:
+    void SperreAlles()
+    {
+        alles = true;
+        static const char *const graphik[] = {
+            "troupbox6", "Troupbox7", "PanelG8", "GroupBox10", "GroupBox11",
+            "EinstButtonG", "SpeedButton36", "Speed2vor", "Speed2zurueck", "SpeedButton15",
+            "SpeedButton4", "SpeedButton28", "SpeedButton8", "SpeedButton14", "SpeedButton7",
+            "SpeedButton12", "SpeedButton11", "SpeedButton20", "SpeedButton9", "SpeedButton5"};
+        static const char *const haupt[] = {"Panel4", "CoolBar1", "TabSet1"};
+        static const char *const menue[] = {"Datei1", "Interaktiv2", "Zubehr1", "Beispiele1",
+                                            "Beispiele2", "Fenster1", "Einstellungen2",
+                                            "Hilfe1", "Hotkeys1"};
+        std::vector<QWidget *> zuSperren;
+        for (const char *name : graphik)
+            zuSperren.push_back(GibElement<QWidget>(Graphik, name));
+        for (const char *name : haupt)
+            zuSperren.push_back(GibElement<QWidget>(Form1, name));
+        // A control with the keys that is locked would pass them on to the next one of its
+        // window (a range edit, its text selected): the stop takes them, or the window.
+        QWidget *jetzt = QApplication::focusWidget();
+        if (jetzt && std::any_of(zuSperren.begin(), zuSperren.end(),
+                                 [jetzt](QWidget *w) { return w && (w == jetzt || w->isAncestorOf(jetzt)); })) {
+            if (stopp && jetzt->window() == stopp->window() && stopp->isVisible())
+                stopp->setFocus(Qt::OtherFocusReason);
+            else
+                jetzt->window()->setFocus(Qt::OtherFocusReason);
+        }
+        for (QWidget *w : zuSperren)
+            Sperre(w);
+        for (const char *name : menue) {
+            // The menu's item in the bar, named itself or through its menu.
+            QAction *a = Form1 ? GibElementFallsGebaut<QAction>(Form1, QLatin1String(name)) : nullptr;
+            if (!a && Form1)
+                if (QMenu *m = GibElementFallsGebaut<QMenu>(Form1, QLatin1String(name)))
+                    a = m->menuAction();
+            if (a && a->isEnabled()) {
+                a->setEnabled(false);
+                aktionen.push_back(a);
+            }
+        }
+        // The picture takes no mouse input (its clicks do nothing); disabled, it would be shown
+        // greyed while it grows.
+        if (Graphik && Graphik->Image1 && !Graphik->Image1->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            Graphik->Image1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            bild = Graphik->Image1;
+        }
+        if (Graphik && Graphik->Image1)
+            eingabesperre.emplace(Graphik->Image1);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        zeiger = true;
+    }
     void Sperre(QWidget *w)
     {
         if (w && w->isEnabled()) {
@@ -513,12 +550,28 @@ private:
         }
     }
     static inline int tiefe = 0;
-    bool aussen = false, zeiger = false;
+    static inline TSperre *aktuelle = nullptr;
+    bool aussen = false, zeiger = false, alles = false;
+    QElapsedTimer uhr;
     std::vector<QPointer<QWidget>> widgets;
     std::vector<QPointer<QAction>> aktionen;
     QPointer<QWidget> bild, fokus, stopp;
     QPointer<TGraphik> fenster;
+    std::optional<TEingabesperre> eingabesperre;
 };
+
+void PruefeSperre() { TSperre::Pruefe(); }
+
+// The example show's arrows, which a step disabled until its drawing has ended (drawn whole or
+// stopped).
+void GibBeispielpfeileFrei()
+{
+    if (!Graphik)
+        return;
+    for (QWidget *pfeil : {static_cast<QWidget *>(Graphik->Speed2vor), static_cast<QWidget *>(Graphik->Speed2zurueck)})
+        if (pfeil)
+            pfeil->setEnabled(true);
+}
 
 // The picture is blank while the sample points of the picture are all white (and it is not
 // meant to be).
@@ -655,6 +708,15 @@ void FuehreAusstehendeAus(int versuche)
 {
     if (!Form1 || !Graphik)
         return;
+    // A job that ends with nothing left to draw gives the example show's arrows free.
+    struct TPfeile
+    {
+        ~TPfeile()
+        {
+            if (!FraktalzeichnungWartet() && !zeichnetBild && TZeichenlauf::Tiefe() == 0)
+                GibBeispielpfeileFrei();
+        }
+    } pfeile;
     // Never inside a drawing or another work's message processing: once it has returned.
     if (ZeichnungGesperrt() || Ausstehend().laeuft || zeichnetBild) {
         static const char schluessel = 0;
@@ -805,15 +867,23 @@ void EinmalZeichnen()
             PlaneAusstehende(0, 100);
         } else {
             Ausstehend().vorschau = false;
+            const int lauf = Ausstehend().lauf;
+            bool ganz = true;
             {
                 const TZeichenarbeit arbeit;
                 const TAuftragslauf auftrag(TAuftragsphase::Vorschau);
                 const TSperre sperre(true);
-                ZeichneVorschau(false);
+                ganz = ZeichneVorschau(false);
             }
-            // A picture never drawn (as at start in this module) is drawn once.
-            if (BildLeer())
+            if (!ganz && Ausstehend().lauf == lauf && Form1) {
+                // Stopped by a request that came meanwhile, not by the user's stop (which drops
+                // what was to be drawn): the preview is drawn once that request has run.
+                Ausstehend().vorschau = true;
+                PlaneAusstehende(0, 100);
+            } else if (BildLeer()) {
+                // A picture never drawn (as at start in this module) is drawn once.
                 ZeichneWennLeer(false);
+            }
         }
     }
     Form1->boxzeichnen = false;
@@ -875,6 +945,7 @@ void ZeichnenButtonClick()
         }
     }
     zeichnetBild = false;
+    GibBeispielpfeileFrei();
     // A drawing stopped before its last column (by the stop button, or by a request that came
     // in while it ran), or one the window system gave another size meanwhile, leaves a picture
     // that is not the settings' one.
@@ -995,6 +1066,7 @@ void StopButtonClick()
     VerwirfAusstehende();
     PruefeBildNachDokument();
     Bildzustand().stehenlassen = true;
+    GibBeispielpfeileFrei();
     if (Graphik)
         Graphik->Neuzeichnen(Graphik);
 }
@@ -1253,12 +1325,14 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         stopp->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
         stopp->setGeometry(2, 64, gruppe->width() - 4, 40);
         stopp->hide();
+        MeldeStoppknopf(stopp);
         QObject::connect(stopp, &QPushButton::clicked, stopp, [] { StopButtonClick(); });
         auto *klein = new QToolButton(Graphik);
         klein->setObjectName(QStringLiteral("Speed2Stop"));
         klein->setText(Sprachtext(906));
         klein->setEnabled(false);
         klein->hide();
+        MeldeStoppknopf(klein);
         QObject::connect(klein, &QToolButton::clicked, klein, [] { StopButtonClick(); });
         QObject::connect(Graphik->ZeichnenButton, &QPushButton::clicked, Graphik->ZeichnenButton,
                          [] { ZeichnenButtonClick(); });
@@ -1290,6 +1364,7 @@ void InstalliereFraktaldienste()
             ZeigeJuliamodus();
     };
     Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
+    Dienste().FraktalzeichnungLaeuft = [] { return FraktalzeichnungWartet() || zeichnetBild || GibZeichentiefe() > 0; };
     Dienste().LeereFraktalbild = [] { LeereFraktalbild(); };
     Dienste().LeereFraktalbildVorDokument = [] { LeereFraktalbildVorDokument(); };
     // A picture out of date where it can be drawn (a document read, the module shown again
@@ -1301,6 +1376,7 @@ void InstalliereFraktaldienste()
     };
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
+    Dienste().StoppeFraktalzeichnung = [] { StopButtonClick(); };
     Dienste().ZeichneJuliaVorschau = [] { ZeichneJuliaVorschau(); };
     // A scale switch in full screen places the presentation panel anew too, as entering full
     // screen at that scale does.
@@ -1325,9 +1401,9 @@ void InstalliereFraktaldienste()
     Dienste().ZeichneFraktalbild = [](QImage &bild, const std::function<void(int, int)> &fortschritt,
                                       bool &fertig) {
         const int typ = Typ();
-        const int spalten = typ == 43 ? ZeichnenLyapunow(bild, TZeichenziel::Bild)
-                                      : ZeichnenFraktale(bild, typ, TZeichenziel::Bild);
-        fertig = spalten >= bild.width() && bild.width() > 0 && Form1 && !Form1->stop;
+        const int spalten = typ == 43 ? ZeichnenLyapunow(bild, TZeichenziel::Ausgabe, {}, fortschritt)
+                                      : ZeichnenFraktale(bild, typ, TZeichenziel::Ausgabe, {}, fortschritt);
+        fertig = spalten >= bild.width() && bild.width() > 0 && Form1 && !Form1->ausgabestopp;
         if (fortschritt)
             fortschritt(spalten, bild.width());
     };

@@ -36,11 +36,14 @@ enum class TZeichenziel
 {
     Bild,     // the graph window's picture
     Vorschau, // a preview box: fills or reads the preview cache
+    Ausgabe,  // a picture of a print, a copy or a poster: it runs to its end, or to its own stop
 };
 
 // TForm1.ZeichnenFraktale and TForm1.ZeichnenLyapunow: set the stop flag, read the settings,
 // clear the flag and draw into `bild` on all cores, processing pending messages while the
 // workers run; a set stop flag ends the drawing at the next column and the drawn columns stay.
+// A drawing of the screen is also ended by a request of the user that comes meanwhile; one of
+// `TZeichenziel::Ausgabe` only by a stop button.
 // `zeigen` is called with the picture between columns so it can be shown as it grows. Returns
 // the number of columns drawn. `spalten` hears of every column x of the width before it is
 // drawn (or of the columns finished so far while the workers draw).

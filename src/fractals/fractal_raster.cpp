@@ -866,15 +866,6 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf, abbruch);
 }
 
-QString FormatiereDauer(qint64 Millisekunden)
-{
-    const qint64 sekunden = std::max<qint64>(0, Millisekunden / 1000) % 86400;
-    return QStringLiteral("%1:%2:%3")
-        .arg(sekunden / 3600, 2, 10, QLatin1Char('0'))
-        .arg(sekunden / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(sekunden % 60, 2, 10, QLatin1Char('0'));
-}
-
 void KuerzeBruch(int a, int b, int &a1, int &b1)
 {
     if (a == 0 || b == 0)

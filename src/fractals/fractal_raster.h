@@ -7,6 +7,7 @@
 #include "formula/complex.h"
 #include "fractals/fractal_colours.h"
 #include "fractals/lyapunov.h"
+#include "platform/core/number_text.h"
 
 #include <QImage>
 #include <QString>
@@ -90,8 +91,6 @@ void GibLjapunowParameter(const TLjapunowbild &auftrag, int Breite, int Hoehe, i
 // The number of worker threads a picture gets by default (one per core).
 int GibRasterThreads();
 
-// The duration as "hh:nn:ss" of the time of day (a day or more wraps).
-QString FormatiereDauer(qint64 Millisekunden);
 
 // a / g and b / g with g the greatest common divisor (Euclid on the remainders). When a or b
 // is 0 nothing is written.

@@ -10,6 +10,7 @@
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_info_table.h"
 #include "fractals/fractal_module.h"
+#include "platform/pending_messages.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/lyapunov_examples.h"
 #include "windows/tab_fit.h"
@@ -190,6 +191,7 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton8->setText(Sprachtext(906).isEmpty() ? QStringLiteral("Stopp") : Sprachtext(906));
     SpeedButton8->setGeometry(260, 382, 60, 28);
     SpeedButton8->setEnabled(false);
+    MeldeStoppknopf(SpeedButton8);
     BitBtn4 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn4"), QRect(326, 382, 48, 28), QStringLiteral("?"));
     SetzeGlyphe(BitBtn4, QStringLiteral("question_mark"));
     connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
@@ -406,8 +408,7 @@ void TForm38::CKnopfClick(int seite)
 // Stops the drawing of the fractal.
 void TForm38::SpeedButton8Click()
 {
-    if (Form1)
-        Form1->stop = true;
+    StopButtonClick();
 }
 
 // Opens the help page of the Lyapunov formulas.

@@ -4,6 +4,7 @@
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
+#include "platform/pending_messages.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_raster.h"
 #include "export/picture_export.h"
@@ -152,6 +153,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     ProgressBar1->setGeometry(304, 262, 144, 16);
     StopButton = NeuesElement<QPushButton>(this, "StopButton", {304, 280, 144, 24}, QStringLiteral("Stopp"));
     StopButton->setEnabled(false);
+    MeldeStoppknopf(StopButton);
     BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", {4, 308, 100, 28}, QStringLiteral("Hilfe"));
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {348, 308, 100, 28}, QStringLiteral("Schließen"));
 
@@ -398,13 +400,22 @@ void TForm34::btnSaveHDClick(QObject *Sender)
         maler.drawText(breite / 3, hoehe / 3 + schrift.pixelSize(), QStringLiteral("OK"));
     } else if (Form1) {
         const auto spalten = [this, &uhr](int x, int w) { ZeigeFortschritt(x, w, uhr.elapsed()); };
+        int gezeichnet = 0;
         Zeichenabschnitt("the fractal poster", [&] {
             if (Modusnummer == mdLjapunow)
-                ZeichnenLyapunow(bild, TZeichenziel::Bild, {}, spalten);
+                gezeichnet = ZeichnenLyapunow(bild, TZeichenziel::Ausgabe, {}, spalten);
             else
-                ZeichnenFraktale(bild, Modusnummer == mdJulia ? mdJulia : mdMandelbrot, TZeichenziel::Bild,
-                                 {}, spalten);
+                gezeichnet = ZeichnenFraktale(bild, Modusnummer == mdJulia ? mdJulia : mdMandelbrot,
+                                              TZeichenziel::Ausgabe, {}, spalten);
         });
+        if (gezeichnet < breite) {
+            // Stopped (or the drawing could not run): a picture not drawn whole is no poster,
+            // and the file the user chose keeps what it held.
+            SetzeBeschaeftigt(false);
+            ZeigeInfo(Sprachtext(757), Deutsch() ? QStringLiteral("Speichern abgebrochen: es wurde keine Datei geschrieben.")
+                                                 : QStringLiteral("Saving stopped: no file was written."));
+            return;
+        }
     }
     const bool geschrieben = SchreibePosterbild(bild, name, typ, transparent);
     SetzeBeschaeftigt(false);
@@ -418,15 +429,17 @@ void TForm34::btnSaveHDClick(QObject *Sender)
 
 void TForm34::StopButtonClick()
 {
-    if (Form1)
+    if (Form1) {
         Form1->stop = true;
+        Form1->ausgabestopp = true;
+    }
 }
 
 void TForm34::closeEvent(QCloseEvent *event)
 {
     StopButtonClick();
     if (zeichnet) {
-        // The drawing ends at its next column and writes what it drew; the window stays.
+        // The drawing ends at its next column and writes nothing; the window stays.
         event->ignore();
         return;
     }

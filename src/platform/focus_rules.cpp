@@ -1,4 +1,5 @@
 #include "platform/focus_rules.h"
+#include "platform/pending_messages.h"
 
 #include "platform/window_filter.h"
 #include "platform/window_frame.h"
@@ -138,14 +139,16 @@ public:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         FolgeNachfrage(ziel, *ereignis);
-        if (ereignis->spontaneous()
+        // Held input given back after a work is the user's own, as it came.
+        const bool vomNutzer = ereignis->spontaneous() || WirdNachgereicht();
+        if (vomNutzer
             && (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::MouseButtonPress
                 || ereignis->type() == QEvent::MouseButtonRelease))
             MerkeEingabe();
         switch (ereignis->type()) {
         case QEvent::KeyPress: {
             auto *taste = static_cast<QKeyEvent *>(ereignis);
-            if (ereignis->spontaneous()) {
+            if (vomNutzer) {
                 imAntwort = true;
                 klickFenster = nullptr;
                 gezeigt.clear();
@@ -161,7 +164,7 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            if (ereignis->spontaneous()) {
+            if (vomNutzer) {
                 imAntwort = true;
                 if (ereignis->type() == QEvent::MouseButtonPress && ziel->isWidgetType()) {
                     klickFenster = static_cast<QWidget *>(ziel)->window();

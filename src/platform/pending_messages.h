@@ -6,40 +6,57 @@
 // after the windows are painted), it calls VerarbeiteNachrichten, never the event loop itself.
 // Inside VerarbeiteNachrichten:
 // - Only paints, timers, posted calls and the window system's own messages (exposure, size,
-//   focus) run. The user's input (keys, clicks, the wheel, a window's close) is held back; a
-//   work that must take its own stop (TArbeitslauf::LassDurch) lets input to those controls
-//   through. Held input comes back in its order once the outermost work has returned, never on
-//   its stack; a work that has a stop (TArbeitslauf::BeiEingabe) is stopped by it at once.
-// - No drawing of the fractal picture or its preview starts: one asked for here waits until no
-//   message processing is on the stack (NachDerArbeit), then runs once (fractals/drawing_job
-//   in fractal_module.cpp counts the drawings: never more than one on the stack).
+//   focus) run. The user's input (keys, clicks, the wheel, a window's close) is held back and
+//   comes back in its order once the outermost work has returned, never on its stack.
+// - Input passes at once to every stop button (MeldeStoppknopf), to the controls a work lets
+//   through (TArbeitslauf::LassDurch), and to a modal window that opened while messages were
+//   processed (a question asked from inside: it takes its answer; nothing else of the user,
+//   no request held and no drawing starts while it is open).
+// - Mouse input over an area a work locked (TEingabesperre: the picture being drawn) does
+//   nothing, as the lock says; so does input to a disabled control.
+// - Only a request stops a work that has a stop (TArbeitslauf::BeiEingabe): a window's close,
+//   a shortcut, a key the key check names (SetzeTastenpruefung: the windows' hotkeys), Return,
+//   and a press on an enabled control that acts (a button, a tab, a menu item, a list, a
+//   slider). Other input (a modifier, Escape, a digit, a click into a field) waits and stops
+//   nothing.
+// - No drawing of the fractal picture or its preview starts (AnfragenWarten): one asked for
+//   here waits until no message processing is on the stack (NachDerArbeit), then runs once
+//   (fractals/drawing_job in fractal_module.cpp counts the drawings: never more than one on
+//   the stack).
 // - A work refuses a second run of itself (TArbeitslauf with its name): it returns at once.
+// Held input is given back as the user's own (WirdNachgereicht), all of it before any request
+// that waited: requests it makes wait too, so that what the user asked meanwhile is carried out
+// together, with one drawing after it. Held input to a window that is hidden meanwhile, or that
+// a modal window opened meanwhile blocks, is dropped, as the window system would have given it
+// none. While a modal window is open (a question, a box, a dialog shown modally), requests that
+// wait keep waiting until it has closed; held input to it reaches it.
 //
 // The places and what may run inside each (beside paints, timers and posted calls):
-// - the fractal drawing's progress, between columns (fractal_module.cpp): the stop buttons
-//   ("Stopp", the small stop, a print's "Stopp"); any other input stops the drawing and comes
-//   back after the drawing job;
+// - the fractal drawing's progress, between columns (fractal_module.cpp): the stop buttons;
+//   a request stops a drawing of the screen and comes back after the drawing job; a print,
+//   copy or export drawing is ended only by its own stop;
 // - the drawing job between preview and picture, and EinmalZeichnen before a preview
-//   (fractal_module.cpp): nothing of the user;
+//   (fractal_module.cpp): the stop buttons;
 // - the third Lyapunov parameter's step and run (third_parameter_window.cpp): the run takes its
 //   own window's buttons (its stop), held input elsewhere;
 // - the fractal panels' rotation and size, the colour presets, the colour window's tab, the
 //   third-parameter window's opening, the formula editor's keypad, the fractal mouse release
-//   (fractals/): nothing of the user;
-// - printing and copying (export/print_dialog.cpp, copy_dialog.cpp): the print's "Stopp";
+//   (fractals/): the stop buttons;
+// - printing and copying (export/print_dialog.cpp, copy_dialog.cpp): the stop buttons;
 // - the language switch, the examples, the open command and its questions, the menus of both
 //   windows after they close, the point dialogs, the family parameter's halt, the module switch,
 //   the stochastics page switch and its question, the geometry tools, their reset questions and
 //   label edit, the 3D labels, the undo of the parabola steps, the presentation layout's wait
 //   for the window system, the start's completion and the settings' write (windows/, shell/,
-//   stochastics/, geometry2d/, geometry3d/): nothing of the user;
-// - the screenshot tool's waits (app/window_shots.cpp): nothing of the user.
-// Input held while a modal window opened meanwhile reaches only that window.
+//   stochastics/, geometry2d/, geometry3d/): the stop buttons and the questions asked inside;
+// - the screenshot tool's waits (app/window_shots.cpp): the same.
 #pragma once
 
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
+
+class QKeyEvent;
 
 #include <functional>
 #include <vector>
@@ -55,9 +72,10 @@ int GibNachrichtentiefe();
 // after it).
 int GibWartendeAnfragen();
 
-// Runs `tun` now when no message processing and no work is on the stack, else once the
-// outermost work (or message processing) has returned, from the event loop; while `kontext`
-// lives. Requests with the same `schluessel` (not null) made meanwhile are run once.
+// Runs `tun` now when no message processing, no work, no giving back of held input and no modal
+// window is there, else once they have ended (the held input given back first), from the event
+// loop; while `kontext` lives. Requests with the same `schluessel` (not null) made meanwhile are
+// run once.
 void NachDerArbeit(QObject *kontext, const void *schluessel, std::function<void()> tun);
 
 // A work that processes pending messages while it runs, under its name (a string literal: the
@@ -75,7 +93,7 @@ public:
     const char *Name() const { return name; }
     // Input to `w` and its children passes inside the work's message processing.
     void LassDurch(QWidget *w);
-    // Called (once a held input came) with the work still on the stack: its stop.
+    // Called (once a request came while held) with the work still on the stack: its stop.
     void BeiEingabe(std::function<void()> stopp);
 
 private:
@@ -88,3 +106,32 @@ private:
 
 // Whether a work of the name runs now.
 bool ArbeitLaeuft(const char *name);
+
+// Whether a request (a drawing of the screen) asked for now must wait for NachDerArbeit:
+// messages are processed inside a work, held input is being given back, or a modal window is
+// open. (A work's own code that runs on, not processing messages, may draw.)
+bool AnfragenWarten();
+
+// Whether the input being handled now is held input given back: it counts as the user's own.
+bool WirdNachgereicht();
+
+// A stop button: input to it passes inside every work, at once (while the button lives).
+void MeldeStoppknopf(QWidget *knopf);
+
+// Whether a key to `ziel` asks for something (a window's hotkey): such a key stops a work that
+// has a stop, as a click on a control does. Set by the windows.
+void SetzeTastenpruefung(std::function<bool(QObject *ziel, const QKeyEvent &taste)> pruefung);
+
+// While it lives, mouse input over `flaeche` (its area on the screen) does nothing inside a
+// work: neither held nor a request.
+class TEingabesperre
+{
+public:
+    explicit TEingabesperre(QWidget *flaeche);
+    ~TEingabesperre();
+    TEingabesperre(const TEingabesperre &) = delete;
+    TEingabesperre &operator=(const TEingabesperre &) = delete;
+
+private:
+    QPointer<QWidget> flaeche;
+};

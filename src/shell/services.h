@@ -143,6 +143,7 @@ using TKnotenposition = std::pair<int, int>;
     X(bl, void(), "TForm1.bl", "fractals") \
     X(FraktalInit, void(int nummer, bool vergroessert), "FraktalInit: the start values of fractal example nummer", "fractals") \
     X(EinmalZeichnen, void(), "TForm1.EinmalZeichnen", "fractals") \
+    X(StoppeFraktalzeichnung, void(), "TGraphik.StopButtonClick: the one stop of the fractal drawings, for the stop buttons of other windows", "fractals") \
     X(PasseVorschaugroessenAn, void(), "the fractal previews refitted to the proportion of the axes and centred, the full-screen fractal panel placed anew", "fractals") \
     X(ZeichneJuliaVorschau, void(), "TForm1.ZeichnenFraktale of the Julia set into the preview box of the layout shown", "fractals") \
     X(FraktalUpdate, void(), "TForm1.FraktalUpdate", "fractals") \
@@ -163,6 +164,7 @@ using TKnotenposition = std::pair<int, int>;
     X(FraktalmausAusschneiden, void(), "the fractal mouse mode back to \"Ausschneiden\" without drawing; the Julia mode gives back what it hid", "fractals") \
     X(LeereFraktalbild, void(), "a Reset of the user in any module clears the fractal picture to white (with \"sofort neu\" the reset's picture is drawn once the windows are laid out)", "fractals") \
     X(LeereFraktalbildVorDokument, void(), "the open command's Reset clears the fractal picture and preview of the document before and drops the drawing planned for it", "fractals") \
+    X(FraktalzeichnungLaeuft, bool(), "a fractal drawing runs or waits to run (the example show's arrows are given free at its end)", "fractals") \
     X(FraktalbildVeraltet, bool(), "the fractal picture is not the one the current settings and picture size give (TGraphik.GraphikResize marks it out of date then)", "fractals") \
     X(ZeichneVeraltetesFraktalbild, void(), "TGraphik.ZeichnenButtonClick with \"sofort neu\" checked, once the windows are laid out, when the picture is out of date (after a document read, back in the module after a Reset made elsewhere, after full screen or a scale switch changed its size)", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \

@@ -4,6 +4,7 @@
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
+#include "platform/pending_messages.h"
 #include "functions/function_rows.h"
 #include "platform/rot3d.h"
 #include "shell/services.h"
@@ -196,6 +197,7 @@ void TGraphik::ErzeugeBeispielshows()
     connect(Speed2vor, &QToolButton::clicked, this, [this] { Speed2vorClick(Speed2vor); });
     connect(Speed2zurueck, &QToolButton::clicked, this,
             [this] { Speed2vorClick(Speed2zurueck); });
+    MeldeStoppknopf(Speed2Stop);
     connect(Speed2Stop, &QToolButton::clicked, this, [this] { SpeedStopClick(Speed2Stop); });
 }
 
@@ -294,9 +296,8 @@ void TGraphik::Speed2vorClick(QObject *Sender)
     // As in the other shows, a declined example leaves the number where it was.
     if (Form1->AntwortJa)
         merktagf = n;
-    // With "sofort neu" the fractal redraw enables the arrows at its end.
-    auto *sofort = GibElement<QCheckBox>(this, "CheckBox3");
-    if (!sofort || !sofort->isChecked() || !Beispielshows().Fraktale.at(n)) {
+    // A drawing the example asked for enables the arrows at its end, drawn whole or stopped.
+    if (!Beispielshows().Fraktale.at(n) || !Dienste().FraktalzeichnungLaeuft || !Dienste().FraktalzeichnungLaeuft()) {
         Speed2zurueck->setEnabled(true);
         Speed2vor->setEnabled(true);
     }
@@ -306,5 +307,6 @@ void TGraphik::SpeedStopClick(QObject *Sender)
 {
     if (Form1)
         Form1->stop = true;
+    Rufe(Dienste().StoppeFraktalzeichnung);
     Neuzeichnen(Sender);
 }

@@ -645,6 +645,9 @@ public:
     bool istwin10 = false;
     // Abort request polled by a running fractal computation.
     bool stop = false;
+    // The stop of a print, copy or export drawing: only their own stop buttons set it (a
+    // relayout, a preview or a redraw that sets `stop` meanwhile leaves them running).
+    bool ausgabestopp = false;
     // Previous stochastics page; blink ticks counted so far.
     int altertab = 0, blinki = 0;
     // Module shown before the current one.

@@ -452,7 +452,9 @@ void SetzeFraktalhaken()
     }
 }
 
-// Runs a handler with a mouse-up filter on the tab set.
+// Runs a handler with a mouse-up filter on the tab set: after the release, once no work is on
+// the stack (its question is asked after the work a click came into has returned, never
+// inside it).
 class TReleaseFilter : public TFensterfilter
 {
 public:
@@ -460,7 +462,10 @@ public:
     bool Filtere(QObject *, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::MouseButtonRelease)
-            QTimer::singleShot(0, form_, [f = form_] { f->TabSet1MouseUp(f->TabSet1); });
+            QTimer::singleShot(0, form_, [f = form_] {
+                static const char schluessel = 0;
+                NachDerArbeit(f, &schluessel, [f] { f->TabSet1MouseUp(f->TabSet1); });
+            });
         return false;
     }
 

@@ -995,14 +995,18 @@ namespace {
 constexpr char kMenuehoehe[] = "schulmatheMenueleistenhoehe";
 constexpr char kMenuewache[] = "schulmatheMenueleistenwache";
 
-// After the switch the graph window and the fractal preview follow the main window.
-void FolgeMenueleiste()
+void LegeMenueleisteAus(bool an, bool vomNutzer);
+
+// After the switch the graph window and the fractal preview follow the main window. A re-layout
+// of the bar by its watcher (an item's text, a font) asks for no preview: the drawing's own lock
+// and unlock change the items, and would ask for the next drawing after each.
+void FolgeMenueleiste(bool vorschau)
 {
     TForm1 &f = *Form1;
     f.vergroesserbar = true;
     if (Graphik && !Graphik->isMaximized())
         f.AlignForm();
-    if (AktuellesModul() == mFraktale) {
+    if (vorschau && AktuellesModul() == mFraktale) {
         f.boxzeichnen = true;
         Rufe(Dienste().EinmalZeichnen);
     }
@@ -1071,7 +1075,7 @@ public:
                 QTimer::singleShot(0, this, [this, leiste = static_cast<QMenuBar *>(objekt)] {
                     geplant = false;
                     if (Form1 && leiste == Form1->MainMenu && leiste->parentWidget() == Form1 && !leiste->isHidden())
-                        ZeigeHauptmenueleiste(true);
+                        LegeMenueleisteAus(true, false);
                 });
             }
             break;
@@ -1087,7 +1091,11 @@ private:
 
 } // namespace
 
-void ZeigeHauptmenueleiste(bool an)
+void ZeigeHauptmenueleiste(bool an) { LegeMenueleisteAus(an, true); }
+
+namespace {
+
+void LegeMenueleisteAus(bool an, bool vomNutzer)
 {
     if (!Form1 || !Form1->MainMenu)
         return;
@@ -1125,8 +1133,12 @@ void ZeigeHauptmenueleiste(bool an)
     }
     if (QAction *punkt = GibElement<QAction>(Form1, "ZeigeHauptmenuleiste1"))
         punkt->setChecked(an);
-    FolgeMenueleiste();
+    // The watcher's re-layout that left the bar's height follows with nothing.
+    if (vomNutzer || schritt != 0)
+        FolgeMenueleiste(vomNutzer);
 }
+
+} // namespace
 
 // Shows or hides the main menu bar and saves the setting.
 void ZeigeHauptmenuleiste1Click()

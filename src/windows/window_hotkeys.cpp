@@ -9,6 +9,7 @@
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
+#include "platform/pending_messages.h"
 #include "windows/hotkey_table.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -63,16 +64,40 @@ protected:
         const TUmschaltung u = GibUmschaltung(taste->modifiers());
         if (typ == QEvent::ShortcutOverride) {
             // The window's command wins over a control's own short cut (Ctrl+U in a line edit).
-            const int modul = Form1->TabSet1->currentIndex();
-            const bool nimmt = !GibTastenaktionen(haupt ? TTastenfenster::Haupt : TTastenfenster::Grafik,
-                                                  code, u, modul).empty()
-                               || (haupt && WirdVerschluckt(code, u));
+            const bool nimmt = NimmtFenster(haupt, code, u);
             if (nimmt)
                 ereignis->accept();
             return nimmt;
         }
         const bool genommen = haupt ? Form1->FormKeyDown(ziel, code, u) : Graphik->FormKeyDown(ziel, code, u);
         return genommen || code == 0;
+    }
+
+public:
+    // Whether a window's key table takes the key (it runs a command, or the main window
+    // swallows it).
+    static bool NimmtFenster(bool haupt, int code, TUmschaltung u)
+    {
+        const int modul = Form1->TabSet1->currentIndex();
+        return !GibTastenaktionen(haupt ? TTastenfenster::Haupt : TTastenfenster::Grafik, code, u, modul).empty()
+               || (haupt && WirdVerschluckt(code, u));
+    }
+
+    // Whether a key to `ziel` runs a command of a window's key table: it asks for something.
+    static bool RuftBefehl(QObject *ziel, const QKeyEvent &taste)
+    {
+        auto *widget = qobject_cast<QWidget *>(ziel);
+        if (!widget || !Form1)
+            return false;
+        QWidget *fenster = widget->window();
+        const bool haupt = fenster == Form1;
+        if (!haupt && !(Graphik && fenster == Graphik))
+            return false;
+        const int code = VirtuellerTastencode(taste);
+        return code != 0
+               && !GibTastenaktionen(haupt ? TTastenfenster::Haupt : TTastenfenster::Grafik, code,
+                                     GibUmschaltung(taste.modifiers()), Form1->TabSet1->currentIndex())
+                       .empty();
     }
 };
 
@@ -164,6 +189,9 @@ void TForm1::ErzeugeHotkeys()
         connect(aktion, &QAction::triggered, this, [this, n, aktion] { WaehleZeilentaste(n, aktion); });
     }
     qApp->installEventFilter(new TTastenvorschau(this));
+    // A command key that comes while the program works stops a drawing, as a click on a control
+    // does; other keys wait for its end.
+    SetzeTastenpruefung(&TTastenvorschau::RuftBefehl);
 }
 
 void TForm1::WaehleZeilentaste(int zeile, QObject *Sender)

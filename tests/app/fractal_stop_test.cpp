@@ -7,11 +7,14 @@
 // ways, phases and acts) leaves no worker at its column and a sound picture.
 #include "document_paths_fixture.h"
 
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_raster.h"
+#include "fractals/lyapunov_formula_editor.h"
 #include "platform/pending_messages.h"
+#include "shell/services.h"
 #include "shell/text_table.h"
 #include "windows/tool_numbers.h"
 
@@ -470,7 +473,9 @@ TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                         // At every turn of the event loop inside a drawing; between drawings
                         // (the program's two seconds after F11 among them) every millisecond,
                         // so that the wait does not spin the processor.
-                        waechter.setInterval(GibZeichentiefe() > 0 ? 0 : 1);
+                        // While the act waits for its phase, at every turn too: a quick preview
+                        // may let messages through only once before it ends.
+                        waechter.setInterval(GibZeichentiefe() > 0 || (bereit && !getan) ? 0 : 1);
                         tiefe = std::max(tiefe, GibZeichentiefe());
                         const bool zeichnet = GibZeichentiefe() > 0 || FraktalzeichnungWartet();
                         if (bereit && !getan && GibAuftragsphase() == phase && GibZeichentiefe() > 0
@@ -555,6 +560,171 @@ TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                 }
     Beende();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
+// A click of the user as the window system posts it: press and release at the widget's centre.
+void PosteKlick(QWidget *w, QPoint p = QPoint(-1, -1))
+{
+    if (p.x() < 0)
+        p = w->rect().center();
+    const QPointF lokal(p);
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, lokal, w->mapToGlobal(lokal),
+                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, lokal, w->mapToGlobal(lokal),
+                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void PosteTaste(QWidget *w, int taste, const QString &text = {}, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, taste, mod, text));
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, taste, mod, text));
+}
+
+// Input that asks for nothing, given while the picture draws, leaves that drawing running (it
+// is not stopped and drawn again); each stop button, given its click while the picture draws,
+// ends it within a second, and nothing is drawn after it.
+TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopButtonEndsIt)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    ASSERT_TRUE(typen);
+    typen->setCurrentIndex(2);
+    const auto ruhig = [] {
+        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
+               && GibWartendeAnfragen() == 0;
+    };
+    const auto beruhige = [&] {
+        for (int i = 0; i < 20 && !ruhig(); ++i) {
+            LaufeBis(ruhig, 100);
+            if (!ruhig())
+                StopButtonClick();
+        }
+        return ruhig();
+    };
+    ASSERT_TRUE(beruhige());
+    Funktionsspeicher[43].bstep = 6001;
+    QLineEdit *feld = GibElement<QLineEdit>(GibElement<QWidget>(Graphik, "troupbox6"), "Edit4");
+    ASSERT_TRUE(feld);
+    QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton");
+    ASSERT_TRUE(Form35 && Form38 && Graphik->Speed2Stop && stopp);
+
+    const struct
+    {
+        const char *was;
+        std::function<void()> tue;
+        bool stoppt;
+    } faelle[] = {
+        {"Shift", [] { PosteTaste(QApplication::focusWidget() ? QApplication::focusWidget() : Graphik, Qt::Key_Shift, {}, Qt::ShiftModifier); }, false},
+        {"Escape", [] { PosteTaste(QApplication::focusWidget() ? QApplication::focusWidget() : Graphik, Qt::Key_Escape); }, false},
+        {"a click into the picture", [] { PosteKlick(Graphik->Image1); }, false},
+        {"a digit into a locked field", [feld] { PosteTaste(feld, Qt::Key_7, QStringLiteral("7")); }, false},
+        {"Stopp", [stopp] { PosteKlick(stopp); }, true},
+        {"the example show's stop", [] { PosteKlick(Graphik->Speed2Stop); }, true},
+        {"the complex formula editor's stop", [] {
+             Form35->SpeedButton6->setEnabled(true);
+             PosteKlick(Form35->SpeedButton6);
+         }, true},
+        {"the Lyapunov formula editor's stop", [] {
+             Form38->SpeedButton8->setEnabled(true);
+             PosteKlick(Form38->SpeedButton8);
+         }, true},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const QString feldVorher = feld->text();
+        int anfaenge = 0, enden = 0;
+        bool zeichnete = false, getan = false, frei = false, laeuftNoch = false;
+        QDeadlineTimer nachDerTat;
+        QTimer waechter;
+        waechter.setInterval(0);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            const bool jetzt = GibZeichentiefe() > 0 && GibAuftragsphase() == TAuftragsphase::Bild;
+            anfaenge += jetzt && !zeichnete;
+            enden += !jetzt && zeichnete;
+            zeichnete = jetzt;
+            if (jetzt && !getan && GibGehalteneRasterspalten() > 0) {
+                getan = true;
+                fall.tue();
+                nachDerTat = QDeadlineTimer(fall.stoppt ? 1000 : 400);
+                return;
+            }
+            if (getan && !fall.stoppt && !laeuftNoch && nachDerTat.hasExpired()) {
+                // A while after the input the drawing still runs: then it is stopped.
+                laeuftNoch = enden == 0 && jetzt;
+                StopButtonClick();
+            }
+            if (getan && fall.stoppt && !frei)
+                frei = GibGehalteneRasterspalten() == 0 && !nachDerTat.hasExpired();
+        });
+        waechter.start();
+        QTimer::singleShot(0, Graphik, [] { ZeichnenButtonClick(); });
+        EXPECT_TRUE(LaufeBis([&] { return getan && ruhig(); }, 60000));
+        waechter.stop();
+        EXPECT_TRUE(getan);
+        EXPECT_EQ(anfaenge, 1) << "the drawing was started again";
+        if (fall.stoppt)
+            EXPECT_TRUE(frei) << "a worker held a column a second after the stop";
+        else
+            EXPECT_TRUE(laeuftNoch) << "the input stopped the drawing";
+        EXPECT_EQ(feld->text(), feldVorher) << "the locked field took a key";
+        EXPECT_TRUE(stopp->isHidden());
+        ASSERT_TRUE(beruhige());
+    }
+}
+
+// The picture of a print or copy, with keys and clicks given while it is computed: drawn whole,
+// the same as without them, its progress reported as it goes; its own stop ends it.
+TEST_F(Fraktalstopp, APrintPictureRunsToItsEndWhateverTheUserDoesAndShowsItsProgress)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    ASSERT_TRUE(typen);
+    typen->setCurrentIndex(2);
+    ASSERT_TRUE(LaufeBis([] { return GibZeichentiefe() == 0 && !FraktalzeichnungWartet(); }));
+    Funktionsspeicher[43].bstep = 400;
+    ASSERT_TRUE(Dienste().ZeichneFraktalbild);
+    QImage ohne(240, 160, QImage::Format_RGB32);
+    ohne.fill(Qt::white);
+    bool fertig = false;
+    Dienste().ZeichneFraktalbild(ohne, {}, fertig);
+    ASSERT_TRUE(fertig);
+
+    QImage mit(ohne.size(), QImage::Format_RGB32);
+    mit.fill(Qt::white);
+    std::vector<int> spalten;
+    bool gegeben = false;
+    const std::function<void(int, int)> fortschritt = [&](int x, int breite) {
+        EXPECT_EQ(breite, 240);
+        spalten.push_back(x);
+        if (!gegeben && x > 0) {
+            gegeben = true;
+            PosteTaste(Graphik, Qt::Key_Shift, {}, Qt::ShiftModifier);
+            PosteTaste(Form1, Qt::Key_F11);
+            PosteKlick(Graphik->Image1);
+        }
+    };
+    fertig = false;
+    Dienste().ZeichneFraktalbild(mit, fortschritt, fertig);
+    EXPECT_TRUE(fertig) << "the input stopped the print";
+    EXPECT_TRUE(gegeben);
+    EXPECT_TRUE(mit == ohne) << "another picture";
+    EXPECT_GT(spalten.size(), 2u) << "no progress while it ran";
+    EXPECT_TRUE(std::is_sorted(spalten.begin(), spalten.end()));
+    LaufeBis([] { return GibWartendeAnfragen() == 0; }, 10000);
+
+    // Its own stop ends it: nothing whole.
+    QImage gestoppt(ohne.size(), QImage::Format_RGB32);
+    gestoppt.fill(Qt::white);
+    fertig = true;
+    Dienste().ZeichneFraktalbild(gestoppt, [](int x, int) {
+        if (x > 0 && Form1)
+            Form1->ausgabestopp = true;
+    }, fertig);
+    EXPECT_FALSE(fertig);
 }
 
 } // namespace

@@ -303,10 +303,15 @@ TEST_F(Posterfenster, PosterDerStartansichtGleichtDerSkalarenSchleife)
     EXPECT_EQ(anders, 0);
 }
 
-TEST_F(Posterfenster, StoppSchreibtDasBisherGezeichnete)
+TEST_F(Posterfenster, AStoppedPosterWritesNoFileKeepsTheOldOneAndSaysSo)
 {
     Groesse("1200", "800");
     dateiname = ordner.filePath(QStringLiteral("teil.bmp"));
+    // The file the user chose to overwrite holds a picture of its own.
+    QImage alt(4, 4, QImage::Format_RGB32);
+    alt.fill(Qt::red);
+    ASSERT_TRUE(alt.save(dateiname, "BMP"));
+    antwort = true;
     Form34->Waehle(Form34->RadioGroup2, 2);
     // A limit so high that the poster would take minutes: the workers cannot finish it while
     // the first columns are reported, however quick the kernel.
@@ -317,10 +322,10 @@ TEST_F(Posterfenster, StoppSchreibtDasBisherGezeichnete)
                                                           Form34, [] { Form34->StopButton->click(); });
     Form34->btnSave->click();
     QObject::disconnect(halt);
-    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Information|Speichern beendet!")});
-    const QImage teil(dateiname);
-    ASSERT_EQ(teil.size(), QSize(1200, 800));
-    EXPECT_EQ(teil.pixel(1199, 400), qRgb(255, 255, 255)) << "the columns not drawn stay white";
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Information|Speichern abgebrochen: es wurde keine Datei geschrieben.")});
+    EXPECT_EQ(QImage(dateiname).size(), QSize(4, 4)) << "the old file stays as it was";
+    EXPECT_FALSE(Form34->StopButton->isEnabled());
+    EXPECT_TRUE(Form34->btnSave->isEnabled());
 }
 
 TEST_F(Posterfenster, PosterButtonsPrepareTheDialogAndTheGraphWindowShowsItsTipsAfterwards)

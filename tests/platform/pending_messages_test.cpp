@@ -4,9 +4,16 @@
 #include "platform/pending_messages.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -107,3 +114,216 @@ TEST(Nachrichtenverarbeitung, ASecondRunOfAWorkIsRefusedAndARequestWaitsForTheWo
 }
 
 } // namespace
+
+namespace {
+
+void PosteTaste(QWidget *w, int taste, const QString &text = {}, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, taste, mod, text));
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, taste, mod, text));
+}
+
+// The key check the windows install, restored after each test.
+struct TTastenpruefungZurueck
+{
+    ~TTastenpruefungZurueck() { SetzeTastenpruefung({}); }
+};
+
+} // namespace
+
+TEST(Nachrichtenverarbeitung, OnlyARequestStopsAWorkOtherInputWaitsAndInputOnALockedAreaDoesNothing)
+{
+    QWidget fenster;
+    fenster.resize(300, 200);
+    auto *knopf = new QPushButton(QStringLiteral("k"), &fenster);
+    knopf->setGeometry(0, 0, 80, 25);
+    auto *feld = new QLineEdit(&fenster);
+    feld->setGeometry(0, 30, 80, 25);
+    auto *bild = new QLabel(&fenster);
+    bild->setGeometry(100, 0, 150, 150);
+    int bildKlicks = 0;
+    struct TKlickzaehler : QObject
+    {
+        int *n;
+        explicit TKlickzaehler(int *z) : n(z) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress)
+                ++*n;
+            return false;
+        }
+    } zaehler(&bildKlicks);
+    bild->installEventFilter(&zaehler);
+    fenster.installEventFilter(&zaehler);
+    fenster.show();
+    feld->setFocus();
+    const TTastenpruefungZurueck zurueck;
+    SetzeTastenpruefung([](QObject *, const QKeyEvent &t) { return t.key() == Qt::Key_F11; });
+
+    const struct
+    {
+        const char *was;
+        std::function<void()> tue;
+        bool stoppt;
+    } faelle[] = {
+        {"Shift", [&] { PosteTaste(feld, Qt::Key_Shift, {}, Qt::ShiftModifier); }, false},
+        {"Escape", [&] { PosteTaste(feld, Qt::Key_Escape); }, false},
+        {"a digit", [&] { PosteTaste(feld, Qt::Key_5, QStringLiteral("5")); }, false},
+        {"a click into the field", [&] { PosteKlick(feld); }, false},
+        {"a click on the locked picture", [&] { PosteKlick(bild); }, false},
+        {"a hotkey", [&] { PosteTaste(feld, Qt::Key_F11); }, true},
+        {"Return", [&] { PosteTaste(feld, Qt::Key_Return, QStringLiteral("\r")); }, true},
+        {"a click on a button", [&] { PosteKlick(knopf); }, true},
+        {"the window's close", [&] { QCoreApplication::postEvent(&fenster, new QCloseEvent); }, true},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        feld->clear();
+        bildKlicks = 0;
+        int gestoppt = 0;
+        {
+            TArbeitslauf lauf("test work");
+            lauf.BeiEingabe([&] { ++gestoppt; });
+            const TEingabesperre sperre(bild);
+            fall.tue();
+            VerarbeiteNachrichten();
+            EXPECT_EQ(gestoppt, fall.stoppt ? 1 : 0);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bildKlicks, 0) << "a click on the locked picture does nothing, also afterwards";
+        fenster.show();
+    }
+    // The digit came back to the field after the work, as the user typed it.
+    feld->clear();
+    {
+        TArbeitslauf lauf("test work");
+        PosteTaste(feld, Qt::Key_7, QStringLiteral("7"));
+        VerarbeiteNachrichten();
+        EXPECT_TRUE(feld->text().isEmpty());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(feld->text(), QStringLiteral("7"));
+}
+
+TEST(Nachrichtenverarbeitung, AStopButtonPassesInEveryWorkAndHeldInputComesBackAsTheUsersOwn)
+{
+    QWidget fenster;
+    auto *stopp = new QPushButton(QStringLiteral("Stopp"), &fenster);
+    stopp->setGeometry(0, 0, 80, 25);
+    auto *anderer = new QPushButton(QStringLiteral("a"), &fenster);
+    anderer->setGeometry(0, 30, 80, 25);
+    fenster.show();
+    MeldeStoppknopf(stopp);
+    int gestoppt = 0;
+    bool nachgereicht = false;
+    QObject::connect(stopp, &QPushButton::clicked, stopp, [&] { ++gestoppt; });
+    QObject::connect(anderer, &QPushButton::clicked, anderer, [&] { nachgereicht = WirdNachgereicht(); });
+    {
+        TArbeitslauf lauf("another test work");
+        PosteKlick(anderer);
+        PosteKlick(stopp);
+        VerarbeiteNachrichten();
+        EXPECT_EQ(gestoppt, 1) << "the stop button acts at once, in a work that did not name it";
+    }
+    EXPECT_FALSE(WirdNachgereicht());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(nachgereicht);
+    EXPECT_FALSE(WirdNachgereicht());
+}
+
+TEST(Nachrichtenverarbeitung, AQuestionAskedInsideAWorkTakesItsAnswerAndNothingWaitingStartsWhileItIsOpen)
+{
+    QWidget fenster;
+    fenster.show();
+    QObject kontext;
+    static const char schluessel = 0;
+    int gelaufen = 0;
+    int antwort = -1;
+    bool gesperrtImModal = false;
+    {
+        TArbeitslauf lauf("test work");
+        // A question asked from a timer while the work processes its messages.
+        QTimer::singleShot(0, &fenster, [&] {
+            QDialog frage(&fenster);
+            auto *ja = new QPushButton(QStringLiteral("Ja"), &frage);
+            QObject::connect(ja, &QPushButton::clicked, &frage, &QDialog::accept);
+            // The user's click, as the window system posts it once the question shows; a
+            // question that took no input is closed after a while so that the test ends.
+            QTimer::singleShot(0, ja, [&, ja] {
+                gesperrtImModal = AnfragenWarten();
+                NachDerArbeit(&kontext, &schluessel, [&] { ++gelaufen; });
+                PosteKlick(ja);
+            });
+            QTimer::singleShot(3000, &frage, &QDialog::reject);
+            antwort = frage.exec();
+        });
+        VerarbeiteNachrichten(50);
+    }
+    EXPECT_EQ(antwort, int(QDialog::Accepted)) << "the question took its answer";
+    EXPECT_TRUE(gesperrtImModal);
+    EXPECT_EQ(gelaufen, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gelaufen, 1);
+
+    // A question at rest: what waits stays waiting until it has closed.
+    gelaufen = 0;
+    QTimer::singleShot(0, &fenster, [&] {
+        QDialog frage(&fenster);
+        QTimer::singleShot(0, &frage, [&] {
+            NachDerArbeit(&kontext, &schluessel, [&] { ++gelaufen; });
+            EXPECT_EQ(gelaufen, 0) << "nothing runs inside the question";
+            QTimer::singleShot(20, &frage, [&] {
+                EXPECT_EQ(gelaufen, 0);
+                frage.accept();
+            });
+        });
+        frage.exec();
+    });
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 100 && gelaufen == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(gelaufen, 1);
+}
+
+TEST(Nachrichtenverarbeitung, InputHeldForAWindowHiddenMeanwhileIsDropped)
+{
+    QWidget fenster;
+    auto *knopf = new QPushButton(QStringLiteral("k"), &fenster);
+    knopf->setGeometry(0, 0, 80, 25);
+    fenster.show();
+    int geklickt = 0;
+    QObject::connect(knopf, &QPushButton::clicked, knopf, [&] { ++geklickt; });
+    {
+        TArbeitslauf lauf("test work");
+        PosteKlick(knopf);
+        VerarbeiteNachrichten();
+        fenster.hide();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(geklickt, 0);
+}
+
+TEST(Nachrichtenverarbeitung, KeysHeldAfterAClickThatOpensAWindowGoToThatWindow)
+{
+    QWidget fenster;
+    auto *oeffner = new QPushButton(QStringLiteral("öffnen"), &fenster);
+    oeffner->setGeometry(0, 0, 80, 25);
+    auto *hauptfeld = new QLineEdit(&fenster);
+    hauptfeld->setGeometry(0, 30, 80, 25);
+    fenster.show();
+    hauptfeld->setFocus();
+    QWidget dialog;
+    auto *feld = new QLineEdit(&dialog);
+    feld->setFocus();
+    QObject::connect(oeffner, &QPushButton::clicked, &dialog, [&] { dialog.show(); });
+    {
+        TArbeitslauf lauf("test work");
+        PosteKlick(oeffner);
+        PosteTaste(hauptfeld, Qt::Key_5, QStringLiteral("5"));
+        VerarbeiteNachrichten();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(feld->text(), QStringLiteral("5"));
+    EXPECT_TRUE(hauptfeld->text().isEmpty());
+}

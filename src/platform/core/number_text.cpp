@@ -244,3 +244,12 @@ QString FloatToTextExponentPattern(long double value)
 {
     return FloatToTextExponentPattern(value, DecimalSeparator());
 }
+
+QString FormatiereDauer(qint64 Millisekunden)
+{
+    const qint64 sekunden = std::max<qint64>(0, Millisekunden / 1000) % 86400;
+    return QStringLiteral("%1:%2:%3")
+        .arg(sekunden / 3600, 2, 10, QLatin1Char('0'))
+        .arg(sekunden / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(sekunden % 60, 2, 10, QLatin1Char('0'));
+}

@@ -41,3 +41,7 @@ QString FloatToText(long double value);
 // 0 "0,0E+0".
 QString FloatToTextExponentPattern(long double value, QChar separator);
 QString FloatToTextExponentPattern(long double value);
+
+// A duration as "hh:nn:ss" of the time of day (a day or more wraps): the elapsed and remaining
+// times of the drawings' progress.
+QString FormatiereDauer(qint64 Millisekunden);
