@@ -369,7 +369,10 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *e) override
     {
         switch (e->type()) {
-        case QEvent::MouseButtonPress: {
+        // The second press of a double click comes as a double click only: it is a press
+        // like the first, so two quick clicks give two points as two slow ones do.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             auto *m = static_cast<QMouseEvent *>(e);
             PaintBox1MouseDown(objekt, m->button(), m->buttons(), int(m->position().x()), int(m->position().y()));
             return true;

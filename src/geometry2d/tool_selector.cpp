@@ -10,6 +10,7 @@
 #include "formula/function_object.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/tool_modes.h"
+#include "platform/focus_rules.h"
 #include "platform/program_faults.h"
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
@@ -309,8 +310,10 @@ void BereiteKurvenwerkzeugVor(TGraphik &g, int n)
 }
 
 // The label tool gets an empty black edit and its cursor; any other tool releases
-// the label dialog's placing buttons.
-void BereiteBeschriftungVor(TGraphik &g, int n)
+// the label dialog's placing buttons. The label tool chosen (`gewaehlt`), from whichever
+// window, gives the graph window the keys: the edit that follows the pointer over the drawing
+// takes the text typed next, and a focus given inside an inactive window reaches no key.
+void BereiteBeschriftungVor(TGraphik &g, int n, bool gewaehlt)
 {
     auto *edit = GibElement<QLineEdit>(&g, "BeschrEdit");
     if (n == 6) {
@@ -331,6 +334,8 @@ void BereiteBeschriftungVor(TGraphik &g, int n)
             if (auto *w = GibElement<QWidget>(&g, name))
                 w->setCursor(GibCursor(4713));
         g.PaintBox1->setCursor(GibCursor(4713));
+        if (gewaehlt && g.isVisible())
+            GibTasten(&g);
     } else {
         g.PaintBox1->setCursor(GibCursor(4716));
         if (QWidget *dlg = GibFormular(QStringLiteral("BeschriftungDlg")))
@@ -341,8 +346,8 @@ void BereiteBeschriftungVor(TGraphik &g, int n)
     }
 }
 
-// Prompts, snap controls and hint label of the value.
-void BereiteWerkzeugVor(QObject *)
+// Prompts, snap controls and hint label of the value; `gewaehlt`: a tool control chose it.
+void BereiteWerkzeugVor(bool gewaehlt)
 {
     TGraphik &g = *Graphik;
     const int m = Modusnummer;
@@ -354,7 +359,7 @@ void BereiteWerkzeugVor(QObject *)
     BereitePunktwerkzeugVor(g, n, modul, status);
     ZeigeRaumstatus(g, modul);
     BereiteKurvenwerkzeugVor(g, n);
-    BereiteBeschriftungVor(g, n);
+    BereiteBeschriftungVor(g, n, gewaehlt);
 }
 
 } // namespace
@@ -509,7 +514,7 @@ void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
         }
     if (auto *foto = GibElement<QWidget>(&g, "CheckBox2"))
         foto->setEnabled(true);
-    BereiteWerkzeugVor(Sender);
+    BereiteWerkzeugVor(wahl.erkannt);
     Rufe(Dienste().TraceParam_Anpassen);
     const int modul = AktuellesModul();
     const bool plot3D = Form1 && Form1->ksid4 && Form1->ksid4->isChecked();

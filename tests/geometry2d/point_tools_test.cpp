@@ -12,6 +12,8 @@
 #include "platform/bitmap.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTimer>
 
@@ -170,6 +172,40 @@ TEST_F(Punktwerkzeuge, APointClickStoresTheNamedPointAndItsHistory)
     EXPECT_EQ(Punkte[3].Text, QStringLiteral("R(1,5|2,25)")) << "named by its slot";
     EXPECT_EQ(Punkte[3].Farbe, 0xFF0000);
     EXPECT_EQ(g.TraceS, QStringLiteral("R"));
+}
+
+// Two clicks 90 ms and 4 pixels apart reach the drawing as Qt delivers a double click (the
+// second press comes as a double click only): two points, as two slow clicks give.
+TEST_F(Punktwerkzeuge, AQuickDoubleClickGivesTwoPointsAsTwoSlowClicksDo)
+{
+    TGraphik &g = *Graphik;
+    const auto sende = [&g](QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons gehalten) {
+        QMouseEvent e(art, QPointF(p), g.PaintBox1->mapToGlobal(QPointF(p)), knopf, gehalten, Qt::NoModifier);
+        QCoreApplication::sendEvent(g.PaintBox1, &e);
+    };
+    const auto klick = [&](QPoint p, QEvent::Type druck) {
+        sende(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        AnimatorTimer(); // the readout follows the pointer
+        sende(druck, p, Qt::LeftButton, Qt::LeftButton);
+        sende(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        Massstab();
+    };
+    const QPoint erster = Pixel(1.5, 2), zweiter = erster + QPoint(4, 0);
+    for (const QEvent::Type zweiterDruck : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        SCOPED_TRACE(zweiterDruck == QEvent::MouseButtonPress ? "two slow clicks" : "a double click");
+        for (int i = 1; i <= 2; ++i)
+            Punkte[std::size_t(i)] = TPunkte();
+        g.PunktS.clear();
+        FotoMit(false);
+        Modusnummer = 2;
+        klick(erster, QEvent::MouseButtonPress);
+        klick(zweiter, zweiterDruck);
+        EXPECT_EQ(Modusnummer, 2);
+        EXPECT_EQ(g.PunktS, QStringLiteral("AB"));
+        EXPECT_EQ(Punkte[1].xStr, QStringLiteral("1,5"));
+        EXPECT_EQ(Punkte[2].xStr, QStringLiteral("1,6")) << "4 pixels right, on the step of 1/10";
+        EXPECT_EQ(Punkte[2].yStr, QStringLiteral("2,0"));
+    }
 }
 
 TEST_F(Punktwerkzeuge, TheCircleStoresTheRadiusItDrew)
