@@ -6,6 +6,7 @@
 #include "platform/window_system.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -103,15 +104,23 @@ bool NimmtTastatur(const QWidget *w)
            && !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus);
 }
 
+// A table whose cells take the keys typed into it (each key opens the current cell's editor).
+bool NimmtZelltext(const QWidget *w)
+{
+    const auto *tabelle = qobject_cast<const QAbstractItemView *>(w);
+    return tabelle && (tabelle->editTriggers() & QAbstractItemView::AnyKeyPressed);
+}
+
 // The control a window opened by the user starts with when its handler named none: its first
-// edit in the Tab order, else its default button, else its first control that takes Tab.
+// edit in the Tab order (a table whose cells are typed into counts as one), else its default
+// button, else its first control that takes Tab.
 QWidget *ErsteWahl(QWidget *fenster)
 {
     QWidget *erstes = nullptr;
     for (QWidget *w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
         if (w->window() != fenster || !NimmtTab(w))
             continue;
-        if (NimmtText(w))
+        if (NimmtText(w) || NimmtZelltext(w))
             return w;
         if (!erstes)
             erstes = w;
@@ -269,6 +278,7 @@ private:
     // typed next goes where the program sent the caret.
     void FokusGesetzt(QWidget *fenster, QObject *objekt)
     {
+        MerkeProgrammwahl(fenster, objekt);
         if (!inEingabe || !fenster || !objekt || !objekt->isWidgetType() || !fenster->isVisible())
             return;
         auto *w = static_cast<QWidget *>(objekt);
@@ -283,6 +293,27 @@ private:
         if (gezeigt.contains(fenster))
             return;
         MerkeGeoeffnet(fenster, false);
+    }
+
+    // The control the program focused in `fenster` (a handler's choice): one focused while the
+    // window is not the active one, and one given the focus from code in the active window
+    // (`FolgeFokus`); Qt's own choice as the window becomes active is none. A window whose
+    // focus is cleared (as it hides) has none. A focus step made while the window is not the
+    // active one (a Reset answering a box, while the box still has the keys) is also the
+    // window's own choice for its quiet control: it keeps it as it becomes active.
+    void MerkeProgrammwahl(QWidget *fenster, QObject *objekt)
+    {
+        if (!fenster)
+            return;
+        auto *w = objekt && objekt->isWidgetType() ? static_cast<QWidget *>(objekt) : nullptr;
+        if (!w || w == fenster || w->window() != fenster) {
+            programmwahl.remove(fenster);
+            return;
+        }
+        if (!fenster->isActiveWindow()) {
+            programmwahl.insert(fenster, w);
+            zuletzt.insert(fenster, w);
+        }
     }
 
     // A window shown (`neu`), or given a text field's focus, in answer to the user's key or
@@ -307,14 +338,20 @@ private:
                 continue;
             if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w)
                 return; // a box asked meanwhile keeps the keys
+            // The control the window's handler focused keeps the caret the handler placed (an
+            // object dialog's name field shows it behind the name); a field chosen here, or by
+            // Qt as the window became active, is selected whole.
             QWidget *fokus = w->focusWidget();
-            if (!KannFokus(fokus) || fokus->window() != w) {
-                fokus = ErsteWahl(w);
-                if (fokus)
-                    fokus->setFocus(Qt::OtherFocusReason);
+            const bool vomHandler = KannFokus(fokus) && fokus->window() == w && programmwahl.value(w) == fokus;
+            if (!vomHandler) {
+                if (!KannFokus(fokus) || fokus->window() != w) {
+                    fokus = ErsteWahl(w);
+                    if (fokus)
+                        fokus->setFocus(Qt::OtherFocusReason);
+                }
+                if (fokus && i->neu)
+                    MarkiereText(fokus);
             }
-            if (fokus && i->neu)
-                MarkiereText(fokus);
             // The control chosen here is the window's own choice, which it keeps as it becomes
             // active.
             if (fokus)
@@ -372,6 +409,8 @@ private:
     bool FolgeFokus(QWidget *w, Qt::FocusReason grund)
     {
         QWidget *fenster = w->window();
+        if (grund == Qt::OtherFocusReason)
+            programmwahl.insert(fenster, w);
         QWidget *ruhe = GibRuhefokus(fenster);
         if (ruhe && w != ruhe && (NimmtText(w) || Drueckbar(w))) {
             const bool weitergereicht = (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason) && !tabTaste;
@@ -416,6 +455,7 @@ private:
     QPointer<QWidget> klickFenster;
     std::vector<TGeoeffnet> geoeffnet;
     QHash<const QWidget *, QPointer<QWidget>> zuletzt;
+    QHash<const QWidget *, QPointer<QWidget>> programmwahl;
 };
 
 QPointer<TFokusregeln> regeln;
@@ -484,4 +524,38 @@ bool FokusregelnInstalliert()
 void EntferneFokusregeln()
 {
     delete regeln;
+}
+
+THalteFokus::THalteFokus() : fokus_(QApplication::focusWidget())
+{
+    if (!fokus_)
+        if (QWidget *aktiv = QApplication::activeWindow())
+            fokus_ = aktiv->focusWidget();
+    if (auto *edit = qobject_cast<QLineEdit *>(fokus_.data())) {
+        caret_ = edit->cursorPosition();
+        auswahlAnfang_ = edit->selectionStart();
+        auswahlLaenge_ = int(edit->selectedText().size());
+    }
+}
+
+THalteFokus::~THalteFokus()
+{
+    QWidget *fokus = fokus_;
+    if (!KannFokus(fokus) || !fokus->window()->isVisible())
+        return;
+    if (fokus->window()->focusWidget() != fokus)
+        fokus->setFocus(Qt::OtherFocusReason);
+    auto *edit = qobject_cast<QLineEdit *>(fokus);
+    if (!edit || caret_ < 0)
+        return;
+    const int laenge = int(edit->text().size());
+    if (auswahlLaenge_ > 0 && auswahlAnfang_ >= 0 && auswahlAnfang_ + auswahlLaenge_ <= laenge) {
+        // The caret stays at the end of the selection it was at.
+        if (caret_ == auswahlAnfang_)
+            edit->setSelection(auswahlAnfang_ + auswahlLaenge_, -auswahlLaenge_);
+        else
+            edit->setSelection(auswahlAnfang_, auswahlLaenge_);
+    } else {
+        edit->setCursorPosition(std::min(caret_, laenge));
+    }
 }

@@ -1,9 +1,10 @@
 // Where the keys go, one rule each for every window of the program (one application filter):
 // - A window that the user's click or key opens becomes the active window, so the keys typed
 //   next reach it and not the window that was clicked: the focus goes to the control its own
-//   handler chose, else to its first edit, else to its default button, else to its first
-//   control that takes the Tab focus; a text field chosen so is selected whole, so the first
-//   key typed replaces its text. A window opened again starts afresh (the control its last use
+//   handler chose, with the caret the handler placed, else to its first edit (a table typed
+//   into counts as one), else to its default button, else to its first control that takes the
+//   Tab focus; a text field the rule chooses so is selected whole, so the first key typed
+//   replaces its text. A window opened again starts afresh (the control its last use
 //   left focused is forgotten as it hides). A window the program shows on its own (at start, a
 //   message) is left to the window manager, and so are the main windows (those that name a
 //   quiet control), which a layout shows again rather than the user opens.
@@ -20,8 +21,16 @@
 //   the Tab order, and gives a window activated without a focused control its first one, so
 //   keys typed next landed in a caption the user never chose, and Return or Space pressed a
 //   button after a module switch. Where the quiet control cannot take it, or takes text and a
-//   button was chosen, the window keeps the focus itself.
+//   button was chosen, the window keeps the focus itself. A control the program focuses while
+//   its window is not the active one (a Reset that answers a box) is the window's own choice,
+//   which it keeps as it becomes active.
+// - A switch that shows the same module anew (the language switch applies the module switch
+//   again) leaves the keys where the user works: the control that had them gets them back as
+//   the switch ends, with its caret and selection (`THalteFokus`); the module switch's own
+//   focus step is for the user's change of module or kind.
 #pragma once
+
+#include <QPointer>
 
 class QWidget;
 
@@ -55,3 +64,18 @@ void InstalliereFokusregeln();
 // For tests: whether the rules are installed, and their removal.
 bool FokusregelnInstalliert();
 void EntferneFokusregeln();
+
+// Keeps the keys where the user works while it lives (see above): the control focused as it is
+// made gets the focus back as it ends, a text field with the caret and selection it had.
+class THalteFokus
+{
+public:
+    THalteFokus();
+    ~THalteFokus();
+    THalteFokus(const THalteFokus &) = delete;
+    THalteFokus &operator=(const THalteFokus &) = delete;
+
+private:
+    QPointer<QWidget> fokus_;
+    int caret_ = -1, auswahlAnfang_ = -1, auswahlLaenge_ = 0;
+};

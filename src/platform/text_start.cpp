@@ -91,12 +91,25 @@ private:
         return traeger->window()->focusWidget() == traeger || edit->window()->focusWidget() == edit;
     }
 
-    // A text set from code: Qt has put the caret at its end and the edit is unmodified.
+    // The edit the user types into now, when it is another one that shows the same text as
+    // `edit`: `edit` is its twin, written as the user types.
+    const QLineEdit *Zwilling(const QLineEdit *edit) const
+    {
+        const auto *eingabe = qobject_cast<const QLineEdit *>(eingabe_.data());
+        return eingabe && eingabe != edit && eingabe->text() == edit->text() ? eingabe : nullptr;
+    }
+
+    // A text set from code: Qt has put the caret at its end and the edit is unmodified. A twin
+    // of the edit the user types into shows the user's caret instead (the graph window's
+    // equation follows the main window's, so a keypad that inserts at its caret writes where
+    // the user stopped).
     void ZeigeAnfang(QLineEdit *edit) const
     {
-        if (edit->isModified() || edit->hasSelectedText() || InEingabe(edit) || edit->cursorPosition() == 0)
+        if (edit->isModified() || edit->hasSelectedText() || InEingabe(edit))
             return;
-        edit->setCursorPosition(0);
+        const int stelle = Zwilling(edit) ? Zwilling(edit)->cursorPosition() : 0;
+        if (edit->cursorPosition() != stelle)
+            edit->setCursorPosition(stelle);
     }
 
     // The text changed: written by the program (the caret goes to the start) or typed. A caret

@@ -5,7 +5,9 @@
 // editable combo boxes included; it hears the write where every write passes, the edit's text
 // control, so a write made while the edit's signals are blocked (a twin copied, a field filled
 // without running its handler) shows its start too. What the user types, and a caret that code
-// places after its write, stay as they are.
+// places after its write, stay as they are; a twin written with the text the user is typing
+// into another edit (the graph window's equation beside the main window's) takes that edit's
+// caret, so the user's place is the same in both.
 #pragma once
 
 class QLineEdit;

@@ -2,6 +2,7 @@
 
 #include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
+#include "platform/focus_rules.h"
 #include "windows/main_window.h"
 
 #include "document/document_globals.h"
@@ -134,6 +135,8 @@ void StelleCaretsWiederHer(const std::vector<TCaret> &carets)
 // The switch to `sprache` (0 German, 1 English), shared by both menu handlers.
 void WechsleSprache(TForm1 *form, int sprache)
 {
+    // The module switch applied again below leaves the keys where the user works.
+    const THalteFokus halte;
     const std::vector<TCaret> carets = MerkeCarets();
     const bool englisch = sprache == 1;
     // Check marks and the decimal separator.

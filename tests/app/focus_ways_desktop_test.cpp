@@ -15,6 +15,7 @@
 #include "stochastics/page_switch.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -34,6 +35,12 @@ constexpr std::uint32_t kTasteO = 0x6f;
 constexpr std::uint32_t kTaste2 = 0x32;
 constexpr std::uint32_t kTaste7 = 0x37;
 constexpr std::uint32_t kTasteLeer = 0x20;
+constexpr std::uint32_t kTasteUmschalt = 0xffe1;
+constexpr std::uint32_t kTasteA = 0x61;
+constexpr std::uint32_t kTasteZ = 0x7a;
+constexpr std::uint32_t kTaste5 = 0x35;
+constexpr std::uint32_t kTaste9 = 0x39;
+constexpr std::uint32_t kTasteEnde = 0xff57;
 
 // What keys typed through the X server did: the control each key reached first, the buttons
 // pressed and the menus shown meanwhile.
@@ -60,10 +67,13 @@ protected:
             return false;
         auto *w = static_cast<QWidget *>(o);
         if (e->type() == QEvent::KeyPress && e->spontaneous()) {
-            // Only the first receiver of each key (Qt passes it on to the parents).
-            if (e != letzte)
-                empfaenger.push_back({static_cast<QKeyEvent *>(e)->key(), w});
+            // Only the first receiver of each key (Qt passes it on to the parents); a key typed
+            // while a modifier is held may reuse the modifier's event's place.
+            const int taste = static_cast<QKeyEvent *>(e)->key();
+            if (e != letzte || taste != letzteTaste)
+                empfaenger.push_back({taste, w});
             letzte = e;
+            letzteTaste = taste;
         } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyRelease) {
             letzte = nullptr;
         } else if (e->type() == QEvent::Show && qobject_cast<QMenu *>(w)) {
@@ -95,6 +105,7 @@ public:
 
 private:
     const QEvent *letzte = nullptr;
+    int letzteTaste = 0;
     std::set<QAbstractButton *> beobachtet;
 };
 
@@ -131,6 +142,31 @@ protected:
     static bool Tippe(TTastenfolgen &folgen, std::uint32_t zeichen, int taste)
     {
         return TippeTaste(zeichen) && WarteBis([&] { return folgen.Angekommen(taste); }, kAntwortMs);
+    }
+
+    // Types `text` through the X server as a user does on the X server's US keyboard (the
+    // characters above the digits with Shift); true once every key was sent.
+    static bool TippeText(const QString &text)
+    {
+        static const std::map<QChar, std::uint32_t> umgeschaltet = {
+            {QLatin1Char('('), 0x39}, {QLatin1Char(')'), 0x30}, {QLatin1Char('*'), 0x38}, {QLatin1Char('^'), 0x36}};
+        for (const QChar z : text) {
+            const auto u = umgeschaltet.find(z);
+            if (!(u != umgeschaltet.end() ? TippeKuerzel(kTasteUmschalt, u->second) : TippeTaste(z.unicode())))
+                return false;
+        }
+        return true;
+    }
+
+    // Clicks into the main window's edit `feld` and replaces its text by typing `text`.
+    static void SchreibeIn(QLineEdit *feld, const QString &text)
+    {
+        ASSERT_TRUE(feld && feld->isVisible());
+        ASSERT_TRUE(KlickeMaus(feld->mapToGlobal(feld->rect().center())));
+        ASSERT_TRUE(WarteBis([feld] { return feld->hasFocus() && HatTasten(feld->window()); }, kAntwortMs));
+        ASSERT_TRUE(TippeKuerzel(kTasteStrg, kTasteA));
+        ASSERT_TRUE(TippeText(text));
+        ASSERT_TRUE(WarteBis([feld, text] { return feld->text() == text; }, kAntwortMs)) << feld->text().toStdString();
     }
 
     // What a setting is in every shown window: the state of each button that stays down, the
@@ -502,7 +538,8 @@ TEST_F(Fokuswege, AWritingWindowsButtonLeavesTheKeysInTheControlItWritesInto)
 // Escape and the window manager's close button: the value table has the keys again, and a
 // letter typed changes no caption and no equation (the main window took them, and the letter
 // went into the equation). Each opening selects the count it focuses, so the first key typed
-// replaces it, the second opening too (it kept the focus on the button it was closed with).
+// replaces it, the second opening too (it kept the focus on the button it was closed with);
+// the unit dialog, whose opener puts the caret behind the unit, takes the key there.
 TEST_F(Fokuswege, AClosedDialogGivesTheKeysBackToTheWindowItWasOpenedFrom)
 {
     pruefeBoxen = false;
@@ -553,16 +590,22 @@ TEST_F(Fokuswege, AClosedDialogGivesTheKeysBackToTheWindowItWasOpenedFrom)
                 ASSERT_TRUE(KlickeTitel(Form2));
             ASSERT_TRUE(KlickeKnopf(knopf));
             ASSERT_TRUE(WarteBis([&] { return HatTasten(dialog); }, kAntwortMs));
-            // The focused field is selected whole: the first key replaces it.
+            // The focused field is selected whole, so the first key replaces it; the unit
+            // dialog's edit has its caret behind the unit.
             QWidget *feld = dialog->focusWidget();
             auto *zeile = qobject_cast<QLineEdit *>(feld);
             if (auto *zahl = qobject_cast<QAbstractSpinBox *>(feld))
                 zeile = zahl->findChild<QLineEdit *>();
             if (zeile) {
+                const QString vorher = zeile->text();
+                const bool hinterText = dialog->objectName() == QLatin1String("EinheitXDlg");
                 folgen.Vergiss();
                 ASSERT_TRUE(Tippe(folgen, kTaste7, Qt::Key_7));
                 Laufe();
-                EXPECT_EQ(zeile->text().toStdString(), "7") << feld->objectName().toStdString();
+                EXPECT_EQ(zeile->text().toStdString(), ((hinterText ? vorher : QString()) + QLatin1Char('7')).toStdString())
+                    << feld->objectName().toStdString();
+                if (hinterText)
+                    zeile->setText(vorher);
             } else if (!dialog->findChildren<QLineEdit *>().isEmpty()) {
                 ADD_FAILURE() << "the focus is on " << (feld ? feld->objectName().toStdString() : "nothing");
             }
@@ -813,7 +856,13 @@ struct TFokusziel
 // server closes it; a Reset, an example and an open (Ctrl+O) made in "Vollbild" all give the
 // graph window's equation the keys (after the open it had none); the tree designer opened
 // again at stage 1 from the full-screen page, after "Einfügen" was pressed from the keyboard at
-// stage 2, starts afresh, not on "Einfügen".
+// stage 2, starts afresh, not on "Einfügen". After the ways where a user types next, the key
+// typed through the X server lands where the user worked, at the caret: an open in "Vollbild"
+// answered "Ja" in the program's own question (the key went nowhere), the full-screen keypad
+// after a family was typed in the main window (its "+" stood before the family), a language
+// switch while the user types a parameter's value in the kind "Formel" (the key went into the
+// formula), the data dialog's first key (it replaced the table's heading) and an object
+// dialog's first key (it replaced the name).
 TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 {
     pruefeBoxen = false;
@@ -827,6 +876,32 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
             return "the keys are in " + Name(QApplication::activeWindow()).toStdString() + ", focus on "
                    + Name(QApplication::focusWidget()).toStdString();
         return std::string();
+    };
+    // A key typed through the X server lands in `feld` at its caret, so that the field then
+    // reads `erwartet`: empty when it does, else where the keys were.
+    const auto landet = [&folgen](QLineEdit *feld, std::uint32_t zeichen, int taste, const QString &erwartet,
+                                  bool umschalt = false) -> std::string {
+        if (!feld)
+            return "no field";
+        if (!WarteBis([feld] { return HatTasten(feld->window()) && feld->hasFocus(); }, kAntwortMs))
+            return "the keys are in " + Name(QApplication::activeWindow()).toStdString() + ", focus on "
+                   + Name(QApplication::focusWidget()).toStdString();
+        folgen.Vergiss();
+        if (!(umschalt ? TippeKuerzel(kTasteUmschalt, zeichen) : TippeTaste(zeichen))
+            || !WarteBis([&] { return folgen.Angekommen(taste); }, kAntwortMs))
+            return "the key arrived nowhere";
+        Laufe();
+        if (feld->text() != erwartet)
+            return "it reads \"" + feld->text().toStdString() + "\", not \"" + erwartet.toStdString() + "\"; the key reached "
+                   + Name(folgen.Empfaenger(taste)).toStdString();
+        return {};
+    };
+    // The equation of the graph window takes a "2" typed next behind its last character.
+    const auto gleichungNimmtTaste = [&] {
+        std::string fehler = gleichungHatTasten();
+        if (fehler.empty())
+            fehler = landet(Graphik->Edit3, kTaste2, Qt::Key_2, Graphik->Edit3->text() + QLatin1Char('2'));
+        return fehler;
     };
     QPointer<QWidget> info, infoFokus;
     bool infoZu = false;
@@ -905,6 +980,131 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
              Laufe();
          },
          gleichungHatTasten},
+        {"open by Ctrl+O in full screen answered \"Ja\"",
+         [&] {
+             Vollbild();
+             ASSERT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs));
+             oeffnenname = dokument;
+             Datei.filename.clear();
+             // The program's own question, answered by a click on its "Ja" from a timer that
+             // runs in its loop; the watcher leaves it.
+             const auto testfrage = FrageBestaetigung;
+             const auto testdatei = WaehleOeffnendatei;
+             SetzeDateidialogeZurueck();
+             WaehleOeffnendatei = testdatei;
+             ASSERT_NE(BestaetigungDlg, nullptr);
+             offen = BestaetigungDlg;
+             waechter.stop();
+             bool geklickt = false;
+             QTimer schritt;
+             schritt.setInterval(30);
+             QObject::connect(&schritt, &QTimer::timeout, [&] {
+                 if (!geklickt && BestaetigungDlg->isVisible() && HatTasten(BestaetigungDlg))
+                     geklickt = KlickeMaus(BestaetigungDlg->OKBtn->mapToGlobal(BestaetigungDlg->OKBtn->rect().center()));
+             });
+             schritt.start();
+             const bool gesendet = TippeKuerzel(kTasteStrg, kTasteO);
+             const bool gelesen =
+                 gesendet && WarteBis([] { return Datei.filename.endsWith(QLatin1String("dokument.kv12")); }, kAntwortMs);
+             schritt.stop();
+             offen = nullptr;
+             waechter.start();
+             FrageBestaetigung = testfrage;
+             ASSERT_TRUE(geklickt) << "the question did not come";
+             ASSERT_TRUE(gelesen);
+             Laufe();
+         },
+         gleichungNimmtTaste},
+        {"the full-screen keypad with a family typed in the main window",
+         [&] {
+             ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 4)); // "Formel"
+             SchreibeIn(Form1->Editfkt4, QStringLiteral("f(x,a) = a*x^2"));
+             if (HasFatalFailure())
+                 return;
+             Vollbild();
+             ASSERT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs) || KlickeTitel(Graphik));
+             ASSERT_TRUE(KlickeKnopf(Graphik->SpeedButton40)); // "Sonderzeichen"
+             ASSERT_TRUE(Sonderz_Dlg && WarteBis([] { return Gezeigt(Sonderz_Dlg); }, kAntwortMs));
+             ASSERT_TRUE(KlickeKnopf(Sonderz_Dlg->findChild<QAbstractButton *>(QStringLiteral("BitBtnPlus"))));
+             Laufe();
+         },
+         [&]() -> std::string {
+             std::string fehler = landet(Graphik->Edit3, kTaste2, Qt::Key_2, QStringLiteral("f(x,a) = a*x^2+2"));
+             if (fehler.empty() && !(AktuelleFunktion && AktuelleFunktion->GibGleichung().contains(QLatin1String("a*x^2+2"))))
+                 fehler = "the row holds " + (AktuelleFunktion ? AktuelleFunktion->GibGleichung().toStdString() : "nothing");
+             return fehler;
+         }},
+        {"a language switch in the kind \"Formel\"",
+         [&] {
+             ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 4)); // "Formel"
+             SchreibeIn(Form1->Editfkt4, QStringLiteral("f(x,m) = m*x"));
+             if (HasFatalFailure())
+                 return;
+             // The user works in "m =", the caret behind its value.
+             QLineEdit *wert = Form1->EditTAkut;
+             ASSERT_TRUE(wert && wert->isVisible());
+             ASSERT_EQ(Form1->Label303->text().toStdString(), "m =");
+             ASSERT_TRUE(KlickeMaus(wert->mapToGlobal(wert->rect().center())));
+             ASSERT_TRUE(WarteBis([wert] { return wert->hasFocus(); }, kAntwortMs));
+             ASSERT_TRUE(TippeTaste(kTasteEnde));
+             ASSERT_TRUE(WarteBis([wert] { return wert->cursorPosition() == wert->text().size(); }, kAntwortMs));
+             Form1->english1Click(Form1);
+             Laufe();
+         },
+         [&]() -> std::string {
+             std::string fehler = landet(Form1->EditTAkut, kTaste9, Qt::Key_9, QStringLiteral("19"));
+             if (fehler.empty() && Form1->Editfkt4->text() != QLatin1String("f(x,m) = m*x"))
+                 fehler = "the formula reads " + Form1->Editfkt4->text().toStdString();
+             return fehler;
+         }},
+        {"the data dialog's first key",
+         [&] {
+             Klicke(mDaten);
+             Vollbild();
+             auto *knopf = Graphik->findChild<QAbstractButton *>(QStringLiteral("SplineBButt1")); // "1. Daten eingeben"
+             ASSERT_TRUE(knopf && knopf->isVisible());
+             ASSERT_TRUE(KlickeKnopf(knopf));
+             QWidget *daten = GibFormular(QStringLiteral("SplineDlg"));
+             ASSERT_TRUE(daten && WarteBis([daten] { return HatTasten(daten); }, kAntwortMs));
+         },
+         [&]() -> std::string {
+             QWidget *daten = GibFormular(QStringLiteral("SplineDlg"));
+             auto *kopf = daten->findChild<QLineEdit *>(QStringLiteral("EditxTab"));
+             auto *gitter = daten->findChild<QAbstractItemView *>(QStringLiteral("StringGrid1"));
+             if (!kopf || !gitter)
+                 return "no heading or grid";
+             const QString vorher = kopf->text();
+             folgen.Vergiss();
+             if (!Tippe(folgen, kTaste5, Qt::Key_5))
+                 return "the key arrived nowhere";
+             Laufe();
+             QWidget *empfaenger = folgen.Empfaenger(Qt::Key_5);
+             if (kopf->text() != vorher)
+                 return "the heading reads " + kopf->text().toStdString();
+             // Into the value cell the grid starts on (its editor, which shows the cell whole).
+             if (!empfaenger || !gitter->isAncestorOf(empfaenger))
+                 return "the key reached " + Name(empfaenger).toStdString();
+             const QModelIndex zelle = gitter->currentIndex();
+             if (zelle.row() != 1 || zelle.column() != 1 || zelle.data().toString() != QLatin1String("5"))
+                 return "the cell (" + std::to_string(zelle.row()) + ", " + std::to_string(zelle.column()) + ") reads "
+                        + zelle.data().toString().toStdString();
+             return {};
+         }},
+        {"an object dialog's first key",
+         [&] {
+             Klicke(mGeometrie);
+             QAbstractButton *dreiecke = nullptr;
+             for (QAbstractButton *k : Form1->findChildren<QAbstractButton *>(QStringLiteral("DreieckeButton")))
+                 if (k->isVisible())
+                     dreiecke = k;
+             ASSERT_TRUE(KlickeKnopf(dreiecke));
+             QWidget *dialog = GibFormular(QStringLiteral("DreieckDlg"));
+             ASSERT_TRUE(dialog && WarteBis([dialog] { return HatTasten(dialog); }, kAntwortMs));
+         },
+         [&]() -> std::string {
+             auto *a = GibFormular(QStringLiteral("DreieckDlg"))->findChild<QLineEdit *>(QStringLiteral("Edit5"));
+             return landet(a, kTasteZ, Qt::Key_Z, (a ? a->text() : QString()) + QLatin1Char('Z'), true);
+         }},
         {"the tree designer again at stage 1",
          [&] {
              // Opened from the graph window's page, in "Vollbild".
@@ -954,5 +1154,10 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
         VerbergeNebenfenster();
         Klicke(mFunktionen);
         ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        // German, and the kind "Funktion".
+        if (::Einstellungen.Sprache != 0)
+            Form1->deutsch1Click(Form1);
+        if (Form1->TabControl3->currentIndex() != 0)
+            ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 0));
     }
 }

@@ -327,7 +327,7 @@ QStringList Grafikedits()
 }
 
 // Each way to an object dialog of plane geometry, clicked through the X server: the dialog
-// becomes the active window, so a key typed next lands in its named edit (replacing its text)
+// becomes the active window, so a key typed next lands in its named edit (behind its text)
 // and no edit of the graph window changes (a dialog shown but not active left the keys to the graph window, whose
 // x axis then read "xq").
 TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
@@ -372,8 +372,9 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
             << ", keyboard with " << Fenstername(GibTastaturfenster()).toStdString();
         const QString vorher = edit->text();
         ASSERT_TRUE(TippeTaste(kQ));
-        // The field the dialog focused as it opened is selected whole: the key replaces it.
-        EXPECT_TRUE(WarteBis([&] { return edit->text() == QLatin1String("q"); }, kAntwortMs))
+        // The field the dialog focused as it opened has its caret behind the name: the key
+        // goes there.
+        EXPECT_TRUE(WarteBis([&] { return edit->text() == vorher + QLatin1Char('q'); }, kAntwortMs))
             << "the edit reads \"" << edit->text().toStdString() << "\"";
         EXPECT_EQ(Grafikedits(), grafik);
         edit->setText(vorher);

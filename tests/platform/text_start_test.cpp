@@ -173,4 +173,34 @@ TEST_F(Textanfang, TypingKeepsTheCaretAtTheTypedCharacter)
     EXPECT_EQ(feld->findChild<QLineEdit *>()->cursorPosition(), 2);
 }
 
+// A twin that the program writes as the user types into its partner (the graph window's
+// equation beside the main window's) shows the user's caret, not its start: a keypad that
+// inserts at its caret writes where the user stopped. A write of another text, or one made
+// without the user's key, still shows the start.
+TEST_F(Textanfang, ATwinWrittenAsTheUserTypesFollowsTheTypedCaret)
+{
+    QLineEdit *haupt = Feld();
+    QLineEdit *zwilling = Feld();
+    QLineEdit *zahl = Feld();
+    QObject::connect(haupt, &QLineEdit::textChanged, zwilling, [zwilling, zahl](const QString &text) {
+        zwilling->setText(text);
+        zahl->setText(kLang);
+    });
+    haupt->setFocus();
+    for (const QChar c : QStringLiteral("f(x,a) = a*x"))
+        Tippe(haupt, Qt::Key(c.unicode()), c);
+    EXPECT_EQ(zwilling->text(), QStringLiteral("f(x,a) = a*x"));
+    EXPECT_EQ(zwilling->cursorPosition(), 12);
+    EXPECT_EQ(zahl->cursorPosition(), 0);
+    // Typed in the middle: the twin's caret stands behind the typed character too.
+    haupt->setCursorPosition(6);
+    Tippe(haupt, Qt::Key_2, QStringLiteral("2"));
+    EXPECT_EQ(zwilling->text(), QStringLiteral("f(x,a)2 = a*x"));
+    EXPECT_EQ(zwilling->cursorPosition(), 7);
+    // Written by the program alone, once the key's turn has ended.
+    QCoreApplication::processEvents();
+    haupt->setText(QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(zwilling->cursorPosition(), 0);
+}
+
 } // namespace
