@@ -57,6 +57,10 @@ bool TippeKuerzel(std::uint32_t umschalter, std::uint32_t zeichen);
 // X server, as a mouse does. False when the server refuses it.
 bool KlickeMaus(const QPoint &punkt);
 
+// Moves the pointer to `punkt` (root coordinates) through the X server, no button pressed.
+// False when the server refuses it.
+bool BewegeMaus(const QPoint &punkt);
+
 // Asks the window manager to close the top-level X window `fenster`, as its close button in
 // the title bar does. False when the server refuses the request.
 bool SchliesseBeimVerwalter(std::uint32_t fenster);

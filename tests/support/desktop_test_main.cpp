@@ -296,6 +296,12 @@ bool KlickeMaus(const QPoint &punkt)
            && Eingabe(c, XCB_BUTTON_RELEASE, 1);
 }
 
+bool BewegeMaus(const QPoint &punkt)
+{
+    xcb_connection_t *c = Verbindung();
+    return c && Eingabe(c, XCB_MOTION_NOTIFY, 0, punkt);
+}
+
 bool SchliesseBeimVerwalter(std::uint32_t fenster)
 {
     xcb_connection_t *c = Verbindung();
