@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/core/number_text.h"
 #include "shell/program_start.h"
+#include "shell/start_state.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
@@ -447,7 +448,9 @@ TInfolage GibInfolage(const TGraphik &g)
     l.modus = Modusnummer;
     l.geometrie = AktuellesModul() == mGeometrie;
     l.varianteII = !Einstellungen.GeometrieEinfach;
-    if (const QWidget *kit = GibFormular(QStringLiteral("VierecksbaukastenDlg")))
+    // The kit is built on its first use: until then its type is the one it starts with (the
+    // preview asks on every tick, so it does not build the kit).
+    if (const QWidget *kit = GibFormularFallsGebaut(QStringLiteral("VierecksbaukastenDlg")))
         if (const auto *w = GibElement<QComboBox>(kit, QStringLiteral("w")))
             l.viereckart = w->currentIndex();
     l.ausgeblendet = g.Rechteck2 && g.Rechteck2->isChecked();

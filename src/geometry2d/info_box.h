@@ -26,6 +26,7 @@ struct TInfolage
     TParabel parabel;        // mein_b, mein_c, mein_d
     bool mOK = true, tangentenModus = true;
     QString anzeigeL;        // the readout's x text
+    bool operator==(const TInfolage &) const = default;
 };
 
 // The length text of the measures: 2 decimals in "Geometrie" variant II, else 1; in the

@@ -26,6 +26,8 @@ struct TVorschaukontext
     // Variable values for the current function: [0] x, [1] family parameter, [2..10] the
     // function's current parameter values.
     std::array<long double, 11> Werte{};
+
+    bool operator==(const TVorschaukontext &) const = default;
 };
 
 // The slope that stands for a vertical line throughout the preview.

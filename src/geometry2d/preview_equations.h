@@ -14,6 +14,7 @@ struct TVorschaukontext;
 struct TParabel
 {
     double d = 0, e = 0, a = 1;
+    bool operator==(const TParabel &) const = default;
 };
 
 // A number as the equation texts write it: general format, 3 significant digits.

@@ -10,6 +10,7 @@
 #include "geometry2d/info_box.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/preview_readout.h"
+#include "geometry2d/prompt_box.h"
 #include "geometry2d/tool_modes.h"
 #include "geometry2d/tool_selector.h"
 #include "platform/bitmap.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -102,6 +104,50 @@ void FolgeAktuellemGraph(TGraphik &g, TVorschaukontext &k, int modus)
     if (AktuelleArt() == faFesteParameter && AktuelleFunktion)
         k.Werte[1] = AktuelleFunktion->GibVakut(1);
     g.mOK = FolgeGraph(k, modus, g.TangentenModus, LogPruefungAktiv() && GibLogX(), WerteAus);
+}
+
+// What a frame of the sections that do not wait for the pointer to move is drawn from, besides
+// the pointer: the tool value, the tick's mouse and graph values, the construction state (the
+// kits and the polygons write their figures into it), what the info box, the prompt box and the
+// instruments read, the readout, a click animation, and the picture the paint box shows (a
+// redraw of the drawing, or a paint event that composed the picture anew, shows the drawing
+// without the preview).
+struct TVorschaulage
+{
+    int modus = 0;
+    TVorschaukontext kontext;
+    TFlagge flagge;
+    TInfolage infolage;
+    TKastenlage kastenlage;
+    QString anzeige, anzeigeR;
+    bool kastenAus = false, instrumente = false, animation = false;
+    quint64 bild = 0;
+    bool operator==(const TVorschaulage &) const = default;
+};
+
+TVorschaulage GibVorschaulage(const TGraphik &g, const TVorschaukontext &k)
+{
+    TVorschaulage l;
+    l.modus = Modusnummer;
+    l.kontext = k;
+    l.flagge = Flagge;
+    l.infolage = GibInfolage(g);
+    l.kastenlage = GibKastenlage();
+    l.anzeige = g.Anzeige;
+    l.anzeigeR = g.AnzeigeR;
+    l.kastenAus = g.Rechteck1 && g.Rechteck1->isChecked();
+    l.instrumente = g.Geodreieckein;
+    l.animation = g.Animation;
+    l.bild = g.PaintBox1 ? g.PaintBox1->Bildnummer() : 0;
+    return l;
+}
+
+// The state the last such frame was drawn from, with the number of the picture that showed it.
+// A frame drawn from the same state would be the same picture: it is not drawn again.
+std::optional<TVorschaulage> &LetzteVorschaulage()
+{
+    static std::optional<TVorschaulage> lage;
+    return lage;
 }
 
 // Auto-rotation of the view shown; false when the tick previews instead.
@@ -246,20 +292,33 @@ bool FuehreVorschauAus(TGraphik &g, TVorschaukontext &k)
     TWerkzeug *w = GibWerkzeug(Modusnummer);
     if (!w)
         return false;
-    bool gezeichnet = false;
     const int art = AktuelleArt();
     const TFunktionSpeicher &zeile = Funktionsspeicher[std::clamp(Funktionsnummer, 0, 50)];
+    const auto passt = [&](const TVorschauabschnitt &a) {
+        return a.zeichne && std::find(a.werte.begin(), a.werte.end(), Modusnummer) != a.werte.end()
+               && GraphartPasst(a.graphart, art, zeile);
+    };
+    // The sections that redraw without a move of the pointer draw only when what their frame
+    // is drawn from changed since their last frame.
+    std::optional<TVorschaulage> lage;
+    if (std::any_of(w->Vorschau.begin(), w->Vorschau.end(),
+                    [&](const TVorschauabschnitt &a) { return passt(a) && a.neuzeichnen != TNeuzeichnen::NachBewegung; }))
+        lage = GibVorschaulage(g, k);
+    const bool veraendert = lage && lage != LetzteVorschaulage();
+    bool gezeichnet = false;
     for (const TVorschauabschnitt &a : w->Vorschau) {
-        const int modus = Modusnummer;
-        if (!a.zeichne || std::find(a.werte.begin(), a.werte.end(), modus) == a.werte.end()
-            || !GraphartPasst(a.graphart, art, zeile))
+        if (!passt(a))
             continue;
-        const bool bewegt = MausBewegt(g);
-        if ((a.neuzeichnen == TNeuzeichnen::NachBewegung && !bewegt)
-            || (a.neuzeichnen == TNeuzeichnen::NachBewegungOderSchar && !bewegt && !IstSchar()))
+        const bool neu = MausBewegt(g) || (a.neuzeichnen == TNeuzeichnen::BeiAenderung && veraendert)
+                         || (a.neuzeichnen == TNeuzeichnen::NachBewegungOderSchar && veraendert && IstSchar());
+        if (!neu)
             continue;
         a.zeichne(k);
         gezeichnet = true;
+    }
+    if (gezeichnet && lage) {
+        lage->bild = g.PaintBox1 ? g.PaintBox1->Bildnummer() : 0;
+        LetzteVorschaulage() = lage;
     }
     return gezeichnet;
 }

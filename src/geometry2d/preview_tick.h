@@ -70,5 +70,11 @@ bool MausBewegt(const TGraphik &g);
 bool HatVorschauabschnitt(int modus);
 
 // The tick's preview branch for `modus` with the frame's context (exposed for tests):
-// runs the registry's sections at `modus` in their order; true when one of them drew.
+// runs the registry's sections at `modus` in their order; true when one of them drew. A
+// section draws after a move of the pointer (MausBewegt); the sections that redraw without one
+// (the kits, the polygons, the tools before their first click, ...) draw besides only when what
+// their frame is drawn from changed since their last frame: the tool value, the tick's mouse
+// and graph values, Flagge, the info box's and the prompt box's state, the instruments, a click
+// animation, or the picture the paint box shows (a redraw of the drawing shows it without the
+// preview). A pointer at rest over a waiting tool costs the tick, not a frame.
 bool FuehreVorschauAus(TGraphik &g, TVorschaukontext &k);

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -468,6 +469,23 @@ void ZeichneModusanzeige(TCanvas &c, const TKastenlage &lage, bool ausgeblendet)
     c.Brush.Style = bsSolid;
 }
 
+namespace {
+
+// The main window's item of the hidden third language, looked up once per main window (the
+// preview asks for the box's state on every tick).
+const QAction *DritteSprache(const TForm1 *f)
+{
+    static QPointer<const QAction> punkt;
+    static const TForm1 *fenster = nullptr;
+    if (!punkt || fenster != f) {
+        punkt = GibElement<QAction>(f, QStringLiteral("franzsisch1"));
+        fenster = f;
+    }
+    return punkt;
+}
+
+} // namespace
+
 TKastenlage GibKastenlage()
 {
     TKastenlage l;
@@ -482,7 +500,7 @@ TKastenlage GibKastenlage()
     l.geometrieI = GeometrieIGezeigt();
     if (f) {
         l.datenpunkte = AktuellesModul() == mDaten && f->PageControl2 && f->PageControl2->currentIndex() == 0;
-        if (const auto *franz = GibElement<QAction>(f, QStringLiteral("franzsisch1")))
+        if (const QAction *franz = DritteSprache(f))
             l.franzoesisch = franz->isChecked();
         if (f->Edit1)
             l.F = f->Edit1->text();

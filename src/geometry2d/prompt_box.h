@@ -34,6 +34,7 @@ struct TKastenlage
     bool gleichungOK = true;   // the current row's equation is valid
     bool parameter = false;    // the family parameter is shown (not " Funktion ", kind not 5)
     QString F{}, G{}, P{};     // equation, second equation, family parameter
+    bool operator==(const TKastenlage &) const = default;
 };
 
 // One text of the box: at (x, y), in colour `farbe`, bold or plain, on an opaque `grund` or

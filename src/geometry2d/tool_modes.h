@@ -44,9 +44,10 @@ void SetzeKlickhandler(TKlickhandler h, TKlickfunktion f);
 const TKlickfunktion &GibKlickhandler(TKlickhandler h);
 
 // When a preview section draws: only after the mouse moved since the last frame (or a tool
-// stored a sentinel in altmovex), on every tick, or also on every tick while the current row
-// is a family (" Funktionenschar ").
-enum class TNeuzeichnen { NachBewegung, JedenTick, NachBewegungOderSchar };
+// stored a sentinel in altmovex); also without a move, on every tick on which what its frame is
+// drawn from changed (the construction state, the picture the paint box shows, ...:
+// preview_tick.h); or so too while the current row is a family (" Funktionenschar ").
+enum class TNeuzeichnen { NachBewegung, BeiAenderung, NachBewegungOderSchar };
 // Which kinds of the current function row a graph-following section works on: any, explicit
 // rows (kind 0 or at least 5), curves (kinds 1 to 4), curves whose parameter range is not
 // empty (its ends more than 1e-5 apart: Parameterbereich of curve_parameter.h).

@@ -4,6 +4,13 @@
 
 #include <cstring>
 
+namespace {
+
+// The number of the last picture copied to any box (boxes live in the user-interface thread).
+quint64 letzteBildnummer = 0;
+
+} // namespace
+
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -18,6 +25,7 @@ void TPaintBox::ZeigeFertig(const QImage &bild)
 void TPaintBox::Kopiere(const QImage &bild)
 {
     fertig_ = false;
+    bildnummer_ = ++letzteBildnummer;
     // The box keeps a picture of its own and fills it in place. Sharing the bitmap's pixels
     // instead would make the next redraw allocate and copy the whole bitmap before drawing.
     if (!bild.isNull() && angezeigt_.size() == bild.size() && angezeigt_.format() == bild.format()

@@ -28,11 +28,17 @@ public:
     // The picture the box shows; null while nothing was copied yet.
     const QImage &Angezeigt() const { return angezeigt_; }
 
+    // The number of the picture the box shows: every copy takes a new one, unique among all
+    // boxes of the process (0 while nothing was copied). Whoever shows a frame of its own can
+    // tell by it whether something else was shown since.
+    quint64 Bildnummer() const { return bildnummer_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage angezeigt_;
+    quint64 bildnummer_ = 0;
     bool imMalereignis_ = false;
     bool fertig_ = false;
 };

@@ -1,12 +1,21 @@
 // A program at rest uses no processor: every module in both languages, at both interface scales,
 // docked and in "Vollbild", shown and settled, then a second in its event loop with nothing to
-// do, measured on the process's own processor clock. One program start walks all rows (the
-// table is long in wall time and cheap in processor time).
+// do, measured on the process's own processor clock. A program that waits for the user (a caret
+// blinking, a construction tool waiting for its click) uses hardly any. One program start walks
+// all rows of a table (the tables are long in wall time and cheap in processor time).
 #include "switch_walk_desktop_fixture.h"
 
+#include "geometry2d/triangle_kit.h"
+#include "support/drawing_clicks.h"
+#include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QPaintEvent>
+#include <QPointer>
 
 #include <cstdio>
 #include <ctime>
@@ -41,6 +50,8 @@ public:
     bool eventFilter(QObject *objekt, QEvent *e) override
     {
         const QEvent::Type art = e->type();
+        if (objekt == takt)
+            return false;
         if (art == QEvent::LayoutRequest || art == QEvent::Paint || art == QEvent::FontChange || art == QEvent::Resize
             || art == QEvent::Move || art == QEvent::Timer) {
             ++gesamt;
@@ -73,6 +84,9 @@ public:
         return teile.join(QStringLiteral(", "));
     }
 
+    // A timer that may tick at rest (the preview's while a tool waits for its click): not
+    // counted.
+    const QObject *takt = nullptr;
     int gesamt = 0;
     // Layouts, fonts, sizes, places and timers (but a caret's): what a settled program no longer
     // changes or waits for.
@@ -156,6 +170,171 @@ TEST_F(Ruhetabelle, EveryModuleAtRestTakesNoProcessor)
                               .arg(zaehler.Befund());
         }
     });
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// What a row that waits for the user may take: 1 % of a core over five seconds (meanwhile a
+// caret blinks ten times, the preview's timer ticks 250 times). Measured once more when over, as
+// above.
+constexpr int kWarteMs = 5000;
+constexpr double kWartehoechstanteil = 0.01;
+
+// What the program paints while it waits: the paint events of the widget that may change (the
+// edit with the caret, the drawing), the paint events of any widget that reach outside it, and
+// the ticks of the preview's timer.
+class TMalzaehler : public QObject
+{
+public:
+    explicit TMalzaehler(QWidget *w) : ziel(w)
+    {
+        qApp->installEventFilter(this);
+        if (Graphik && Graphik->Animator)
+            verbindung = connect(Graphik->Animator, &QTimer::timeout, this, [this] { ++ticks; });
+    }
+    ~TMalzaehler() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Paint || !o->isWidgetType() || !ziel)
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (w == ziel)
+            ++bilder;
+        const QRect bereich = static_cast<QPaintEvent *>(e)->rect();
+        const QRect aussen(w->mapToGlobal(bereich.topLeft()), bereich.size());
+        if (!QRect(ziel->mapToGlobal(QPoint()), ziel->size()).contains(aussen)) {
+            ++draussen;
+            beispiel = QStringLiteral("%1 (%2 x %3 of %4 x %5)")
+                           .arg(w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName())
+                           .arg(bereich.width())
+                           .arg(bereich.height())
+                           .arg(w->width())
+                           .arg(w->height());
+        }
+        return false;
+    }
+    void Leere()
+    {
+        bilder = draussen = ticks = 0;
+        beispiel.clear();
+    }
+
+    QPointer<QWidget> ziel;
+    int bilder = 0, draussen = 0, ticks = 0;
+    QString beispiel; // the last paint outside
+    QMetaObject::Connection verbindung;
+};
+
+// The rows of a program that waits for the user: a caret blinking in the equation, and the
+// geometry tools that wait for a click with the pointer resting on the drawing.
+class Wartetabelle : public Ruhetabelle
+{
+protected:
+    // The processor the program takes over kWarteMs at rest, once more when over the bound;
+    // `maler` counts meanwhile (emptied before each try).
+    static double MissWarten(TUnruhezaehler &zaehler, TMalzaehler &maler)
+    {
+        double anteil = 1;
+        for (int versuch = 0; versuch < 2 && anteil >= kWartehoechstanteil; ++versuch) {
+            Setze(zaehler);
+            zaehler.Leere();
+            maler.Leere();
+            const double vorher = Prozessorsekunden();
+            Ruhe(kWarteMs);
+            anteil = (Prozessorsekunden() - vorher) * 1000.0 / kWarteMs;
+        }
+        return anteil;
+    }
+
+    // A tool chosen from the graph window's menu (its action, as the user's click triggers it).
+    static void WaehleWerkzeug(const char *aktion)
+    {
+        auto *a = Graphik->findChild<QAction *>(QLatin1String(aktion));
+        ASSERT_TRUE(a) << aktion;
+        a->trigger();
+        Laufe();
+    }
+
+    // The pointer on the drawing at `p` (paint-box pixels), moved there through the window
+    // system; the preview's timer runs from then on.
+    static void ZeigeAuf(const QPoint &p)
+    {
+        ASSERT_TRUE(BewegeMaus(Graphik->PaintBox1->mapToGlobal(p)));
+        EXPECT_TRUE(WarteBis([] { return Graphik->Animator->isActive(); }, kAntwortMs));
+    }
+};
+
+// {a caret blinking in the equation, the triangle tool, a polyline with three corners, the
+// triangle kit} x {docked, "Vollbild"} x {125 %, 100 %}: the program waiting for the user takes
+// less than 1 % of a core. A blink repaints the caret's place in the edit and nothing around it;
+// the preview's timer ticks meanwhile, but the drawing is not painted again while neither the
+// pointer nor the figure changed. (Each tick drew the preview anew and showed it: 4 to 14 % of a
+// core, the most in "Vollbild", and a polyline repainted its corner panel over the drawing too.)
+TEST_F(Wartetabelle, ACaretOrAToolWaitingForAClickTakesNoProcessor)
+{
+    TUnruhezaehler zaehler;
+    QStringList fehler;
+    const auto pruefe = [&](const QString &zeile, double anteil, const TMalzaehler &m, bool werkzeug) {
+        std::printf("%s: %.1f %% of a core, %d paints of %s, %d outside it, %d ticks\n", qPrintable(zeile), anteil * 100,
+                    m.bilder, m.ziel ? qPrintable(m.ziel->objectName()) : "-", m.draussen, m.ticks);
+        std::fflush(stdout);
+        EXPECT_EQ(m.draussen, 0) << zeile.toStdString() << ": painted outside " << m.beispiel.toStdString();
+        if (werkzeug) {
+            EXPECT_GT(m.ticks, 0) << zeile.toStdString() << ": the preview's timer stopped";
+            EXPECT_EQ(m.bilder, 0) << zeile.toStdString() << ": the drawing was painted again at rest";
+        }
+        if (anteil >= kWartehoechstanteil)
+            fehler << QStringLiteral("%1: %2 % of a core; %3 events: %4")
+                          .arg(zeile)
+                          .arg(anteil * 100, 0, 'f', 1)
+                          .arg(zaehler.gesamt)
+                          .arg(zaehler.Befund());
+    };
+    Durchlaufe(
+        [&](bool gross, bool englisch, bool vollbild) {
+            const QString zustand = Zustand(gross, englisch, vollbild);
+            zaehler.takt = Graphik->Animator;
+            {
+                // The caret in the function's equation: the main window's, or its twin in the
+                // graph window in "Vollbild".
+                ZeigeModul(mFunktionen, vollbild);
+                QLineEdit *gleichung = vollbild ? Graphik->Edit3 : Form1->Edit1;
+                ASSERT_TRUE(gleichung);
+                gleichung->window()->activateWindow();
+                gleichung->setFocus();
+                EXPECT_TRUE(WarteBis([&] { return gleichung->hasFocus(); }, kAntwortMs));
+                TMalzaehler m(gleichung);
+                const double anteil = MissWarten(zaehler, m);
+                EXPECT_GT(m.bilder, 0) << "no caret blinked";
+                pruefe(QStringLiteral("a caret in the equation, ") + zustand, anteil, m, false);
+            }
+            ZeigeModul(mGeometrie, vollbild);
+            TMalzaehler m(Graphik->PaintBox1);
+            const QPoint mitte = Graphik->PaintBox1->rect().center();
+            WaehleWerkzeug("Dreieck1");
+            EXPECT_EQ(Modusnummer, mdDreieck);
+            ZeigeAuf(mitte);
+            pruefe(QStringLiteral("the triangle tool, ") + zustand, MissWarten(zaehler, m), m, true);
+
+            WaehleWerkzeug("Streckenzug1");
+            EXPECT_EQ(Modusnummer, mdVieleck);
+            for (const QPoint ecke : {QPoint(-120, 60), QPoint(0, -90), QPoint(120, 60)})
+                KlickeMitVorschau(Graphik->PaintBox1, mitte + ecke);
+            EXPECT_EQ(Modusnummer, mdVieleckK3);
+            ZeigeAuf(mitte + QPoint(40, 120));
+            pruefe(QStringLiteral("a polyline with three corners, ") + zustand, MissWarten(zaehler, m), m, true);
+
+            WaehleWerkzeug("Dreieckbauk1");
+            EXPECT_EQ(Modusnummer, mdDreiecksbaukasten);
+            ZeigeAuf(mitte + QPoint(-40, 30));
+            pruefe(QStringLiteral("the triangle kit, ") + zustand, MissWarten(zaehler, m), m, true);
+            // No tool, no kit in the next state.
+            WaehleWerkzeug("Dreieckbauk1");
+            EXPECT_EQ(Modusnummer, mdKeiner);
+            if (DreiecksbaukastenDlg)
+                DreiecksbaukastenDlg->hide();
+        },
+        false);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -66,9 +66,11 @@ protected:
                  vollbild ? QStringLiteral("full screen") : QStringLiteral("docked"));
     }
 
-    // Starts the program at 125 % and walks 125 % and 100 % x German and English x docked and
-    // "Vollbild": `schritt` runs in each state (it shows its modules through ZeigeModul).
-    void Durchlaufe(const std::function<void(bool gross, bool englisch, bool vollbild)> &schritt)
+    // Starts the program at 125 % and walks 125 % and 100 % x German and English (German only
+    // without `beideSprachen`) x docked and "Vollbild": `schritt` runs in each state (it shows
+    // its modules through ZeigeModul).
+    void Durchlaufe(const std::function<void(bool gross, bool englisch, bool vollbild)> &schritt,
+                    bool beideSprachen = true)
     {
         SetzeArbeitsflaeche(kSchirm);
         Einstellungen = TEinstellungen();
@@ -82,6 +84,8 @@ protected:
                 ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && Steht(false); }, kAntwortMs));
             }
             for (const bool englisch : {false, true}) {
+                if (englisch && !beideSprachen)
+                    continue;
                 if (englisch)
                     Form1->english1Click(Form1);
                 else

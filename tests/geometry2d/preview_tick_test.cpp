@@ -15,11 +15,13 @@
 #include "platform/status_bar.h"
 #include "platform/view3d/turnable_view.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -436,7 +438,7 @@ TEST_F(Animatortakt, TangentWhereTheGraphIsUndefinedShowsDashesAndRefusesTheClic
     EXPECT_FALSE(g.mOK);
 }
 
-TEST_F(Animatortakt, SectionsRunInTheirOrderAndOnlyAfterTheMouseMovedUnlessTheyRedrawEachTick)
+TEST_F(Animatortakt, SectionsRunInTheirOrderAndOnlyAfterTheMouseMovedOrWhatTheyDrawChanged)
 {
     TGraphik &g = *Graphik;
     std::vector<int> laeufe;
@@ -458,13 +460,30 @@ TEST_F(Animatortakt, SectionsRunInTheirOrderAndOnlyAfterTheMouseMovedUnlessTheyR
     AnimatorTimer();
     AnimatorTimer();
     EXPECT_EQ(laeufe, (std::vector<int>{26, 26, 26}));
-    // Before the first click the tool redraws on every tick.
-    laeufe.clear();
+    // Before the first click the tool redraws without a move, but only while what it draws
+    // changes: after the tool value, then the construction state changed, its frame (and one
+    // more, which reads the readout the first wrote) and none at rest.
+    const auto Ruhig = [&laeufe] {
+        laeufe.clear();
+        for (int i = 0; i < 3; ++i)
+            AnimatorTimer();
+        const std::vector<int> bisher = laeufe;
+        for (int i = 0; i < 5; ++i)
+            AnimatorTimer();
+        EXPECT_EQ(laeufe, bisher);
+        return bisher;
+    };
     Modusnummer = 1010;
-    for (int i = 0; i < 3; ++i)
-        AnimatorTimer();
-    EXPECT_EQ(laeufe, (std::vector<int>{44, 44, 44}));
-    // The tangent section of explicit rows, not the one of curves; a family redraws at rest.
+    for (const bool flagge : {false, true}) {
+        if (flagge)
+            Flagge.x += 1;
+        const std::vector<int> frames = Ruhig();
+        EXPECT_FALSE(frames.empty()) << flagge;
+        EXPECT_LE(frames.size(), 2u) << flagge;
+        EXPECT_EQ(std::count(frames.begin(), frames.end(), 44), std::ptrdiff_t(frames.size())) << flagge;
+    }
+    // The tangent section of explicit rows, not the one of curves; a family redraws at rest
+    // when its parameter changed.
     laeufe.clear();
     Modul(mFunktionen);
     AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x) = x^2"));
@@ -472,10 +491,17 @@ TEST_F(Animatortakt, SectionsRunInTheirOrderAndOnlyAfterTheMouseMovedUnlessTheyR
     AnimatorTimer();
     AnimatorTimer();
     EXPECT_EQ(laeufe, std::vector<int>{36});
+    std::unique_ptr<TTraceParam> trace(new TTraceParam);
+    trace->Edit->setText(QStringLiteral("1"));
     Form1->Zustand = QStringLiteral(" Funktionenschar ");
     AnimatorTimer();
-    Form1->Zustand = QStringLiteral(" Funktion ");
+    AnimatorTimer();
     EXPECT_EQ(laeufe, (std::vector<int>{36, 36}));
+    trace->Edit->setText(QStringLiteral("2"));
+    AnimatorTimer();
+    AnimatorTimer();
+    Form1->Zustand = QStringLiteral(" Funktion ");
+    EXPECT_EQ(laeufe, (std::vector<int>{36, 36, 36}));
     // A value no family owns draws nothing.
     laeufe.clear();
     Modusnummer = 82;
@@ -516,6 +542,71 @@ TEST_F(Animatortakt, TheFrameSurvivesThePaintEventAndHonoursTheClickAnimation)
     EXPECT_EQ(Bildschirmbitmap->Image().pixel(20, 10) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(g.altmovex, 101);
     g.Animation = false;
+}
+
+// The triangle tool before its first click draws its frame without a move of the pointer, but a
+// pointer at rest costs the tick, not a frame: a new frame comes only for a new picture of the
+// drawing (which shows no preview), a changed construction state, a moved pointer, or the end of
+// a click animation. (Each tick showed a new frame: up to 14 % of a core at rest.)
+TEST_F(Animatortakt, AToolBeforeItsFirstClickShowsANewFrameOnlyWhenItWouldDiffer)
+{
+    TGraphik &g = *Graphik;
+    g.show();
+    g.GraphikResize();
+    QCoreApplication::processEvents();
+    Massstab();
+    TPaintBox &box = *g.PaintBox1;
+    // The picture the paint box shows after a change and two ticks (the frame, and one more
+    // that reads the readout the first wrote): no tick after them shows another.
+    const auto Ruhig = [&box] {
+        AnimatorTimer();
+        AnimatorTimer();
+        const quint64 bild = box.Bildnummer();
+        for (int i = 0; i < 10; ++i)
+            AnimatorTimer();
+        EXPECT_EQ(box.Bildnummer(), bild);
+        return bild;
+    };
+    Modusnummer = mdDreieck;
+    Maus(300, 200);
+    g.altmovex = -3;
+    quint64 bild = Ruhig();
+    const QImage vorschau = box.Angezeigt();
+    EXPECT_EQ(g.altmovex, 300);
+
+    // The drawing redrawn shows no preview; the next tick shows the same frame again.
+    g.GraphikResize();
+    Massstab();
+    EXPECT_NE(box.Angezeigt(), vorschau);
+    EXPECT_NE(Ruhig(), bild);
+    EXPECT_EQ(box.Angezeigt(), vorschau);
+    bild = box.Bildnummer();
+
+    // So does a paint event that composes the picture anew (an exposure).
+    QCoreApplication::processEvents();
+    box.repaint();
+    EXPECT_NE(box.Bildnummer(), bild);
+    EXPECT_NE(Ruhig(), bild);
+    EXPECT_EQ(box.Angezeigt(), vorschau);
+    bild = box.Bildnummer();
+
+    // The construction state changed from elsewhere (a kit computes its figure into it).
+    Flagge.x5 += 1;
+    EXPECT_NE(Ruhig(), bild);
+    bild = box.Bildnummer();
+
+    // The pointer moved.
+    Maus(340, 200);
+    EXPECT_NE(Ruhig(), bild);
+    EXPECT_NE(box.Angezeigt(), vorschau);
+    bild = box.Bildnummer();
+
+    // While a click animation owns the paint box nothing is shown; at its end the frame is.
+    g.Animation = true;
+    Flagge.x6 += 1;
+    EXPECT_EQ(Ruhig(), bild);
+    g.Animation = false;
+    EXPECT_NE(Ruhig(), bild);
 }
 
 TEST_F(Animatortakt, InTheSpaceModuleTheTickTurnsTheViewerAndShowsItsAngles)
