@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -217,6 +218,10 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
             if (geladen) {
                 for (const auto &nach : lauf.nachReset)
                     nach();
+                // An example is a document: one of another module stores the stochastics page
+                // a program starts with, as opening it would show, not the page shown before.
+                if (modul != mStochastik && Form1->PageControlStochU1)
+                    Form1->PageControlStochU1->setCurrentIndex(0);
                 FuehreAus(lauf, bsVorReset + 1, bsNachEnde - 1);
                 Form1->beispiele();
                 // Should the "3D" kind button still be down while row 1 is no surface, the

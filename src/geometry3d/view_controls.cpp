@@ -372,6 +372,10 @@ void SetzeZurueckRaumachsen()
     for (int k : {6, 7, 8})
         Achsenbeschriftungen[k].vorne = false;
     Achsenbeschriftungen[9].vorne = true;
+    // No box, as at the start (an example that wants one sets it).
+    SetzeBeide("But2c", false);
+    if (Graphik)
+        Graphik->box = 0;
     ZeigeRaumachsenoptionen();
 }
 

@@ -224,6 +224,14 @@ void SetzeZurueckPlot3D()
     p.ColorCodingMode = 2;
     p.ColorBakGnd = 0xFFFFFF;
     p.ColorMesh = 0x000080;
+    // The box and axis colours as a program starts with them (a surface that names none keeps
+    // these, not those of the surface before).
+    const TPlot3DSpeicher start;
+    p.ColorCubeFacehigh = start.ColorCubeFacehigh;
+    p.ColorCubeFaceLow = start.ColorCubeFaceLow;
+    p.ColorCubeFrame = start.ColorCubeFrame;
+    p.ColorCubeHidLin = start.ColorCubeHidLin;
+    p.ColorxCoords = start.ColorxCoords;
     p.Magnification = 1.0;
     p.ColorScalehigh = 11.5;
     p.ColorScaleLow = -11.5;

@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
+#include "platform/pending_messages.h"
 #include "shell/services.h"
 #include "space/floating_panels.h"
 #include "space/space_input_panel.h"
@@ -17,8 +18,11 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/open_command.h"
 
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTabWidget>
 
 namespace {
@@ -37,12 +41,55 @@ void VerbindeBetrachter(TRot3D *viewer)
     });
 }
 
+// A scene asked for while a document opens (or the start shows its windows) waits for the end
+// of the open, as every drawing does, so the windows show first: a surface of a million grid
+// points takes seconds. It is then built once, however often it was asked for meanwhile.
+bool raumszeneWartet = false;
+
+void PlaneRaumszene()
+{
+    static QPointer<QTimer> zeitgeber;
+    if (!zeitgeber) {
+        zeitgeber = new QTimer(Graphik);
+        zeitgeber->setSingleShot(true);
+        // A program that ends leaves nothing waiting for the next one.
+        QObject::connect(zeitgeber, &QObject::destroyed, [] { raumszeneWartet = false; });
+        QObject::connect(zeitgeber, &QTimer::timeout, Graphik, [] {
+            if (!raumszeneWartet)
+                return;
+            if (LaufendeOeffnungen > 0) {
+                PlaneRaumszene();
+                return;
+            }
+            // Not inside the message processing of another work either: after it.
+            static const char schluessel = 0;
+            NachDerArbeit(Graphik, &schluessel, [] {
+                if (raumszeneWartet)
+                    ZeichneRaummodul();
+            });
+        });
+    }
+    raumszeneWartet = true;
+    if (!zeitgeber->isActive())
+        zeitgeber->start(0);
+}
+
 } // namespace
+
+bool RaumszeneWartet()
+{
+    return raumszeneWartet;
+}
 
 void ZeichneRaummodul()
 {
     if (!Graphik || !Graphik->Rot3D1 || !Form1)
         return;
+    if (LaufendeOeffnungen > 0) {
+        PlaneRaumszene();
+        return;
+    }
+    raumszeneWartet = false;
     ErzeugeRaumleiste(*Graphik);
     Raumeingabe();
     TRaumszenenSchalter s = RaumszenenSchalterAusLeiste(*Graphik);

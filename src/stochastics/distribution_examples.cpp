@@ -163,21 +163,27 @@ void Sperre(const Z &, L &)
     StochAchsenAnpassen = true;
 }
 
-// "seite 2|3|4": the stochastics page in both windows, switched as by code, with the six
-// distributions' defaults on that page and the page's own (the test page's colours of the
-// alternative distribution among them). The reset before gives them only when it was made on
-// that page already; they are set before the switch computes the page, so that an example
-// shows and saves the same whichever page showed before it.
+// "seite 2|3|4": the stochastics page in both windows, switched as by code, before the reset
+// too, so that the reset is made on that page and gives what it gives there (a reset made on
+// another page would leave that page's curve and interval marks in the document). After the
+// reset the six distributions get their defaults on that page and the page's own (the test
+// page's colours of the alternative distribution among them), set before the switch computes
+// the page, so that an example shows and saves the same whichever page showed before it.
 void Seite(const Z &z, L &lauf)
 {
     const int seite = z.Nummer();
-    if (Form1 && Form1->PageControlStochU1) {
-        const QSignalBlocker still(Form1->PageControlStochU1);
-        Form1->PageControlStochU1->setCurrentIndex(seite);
-    }
-    SetzeZurueckBinomial(0);
-    SetzeZurueckBinomial(seite);
-    WaehleStochastikseite(seite, lauf.Sender);
+    QObject *Sender = lauf.Sender;
+    const auto waehle = [seite, Sender] {
+        if (Form1 && Form1->PageControlStochU1) {
+            const QSignalBlocker still(Form1->PageControlStochU1);
+            Form1->PageControlStochU1->setCurrentIndex(seite);
+        }
+        SetzeZurueckBinomial(0);
+        SetzeZurueckBinomial(seite);
+        WaehleStochastikseite(seite, Sender);
+    };
+    waehle();
+    lauf.nachReset.push_back(waehle);
 }
 
 // "testrichtung RadioButtonN": the test kind, with its click handler.
@@ -291,7 +297,7 @@ void Aufgabenknopf(TForm1 &f, QWidget *gruppe, const char *name, QRect platz)
 void RegistriereVerteilungsbeispielverben()
 {
     RegistriereBeispielverb(QStringLiteral("sperre"), bsNachFrage, Sperre);
-    RegistriereBeispielverb(QStringLiteral("seite"), bsBlatt, Seite);
+    RegistriereBeispielverb(QStringLiteral("seite"), bsVorReset, Seite);
     RegistriereBeispielverb(QStringLiteral("testrichtung"), bsBlatt + 1, Testrichtung);
     RegistriereBeispielverb(QStringLiteral("verteilung"), bsEingaben, Verteilung);
     RegistriereBeispielverb(QStringLiteral("kurvenfarbe"), bsZeilen, Kurvenfarbe);

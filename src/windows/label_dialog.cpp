@@ -285,7 +285,7 @@ void TBeschriftungDlg::TabControl1Change(QObject *)
 }
 
 // Resets the labels (or the axis labels on the axis page) to their standard look and redraws.
-void TBeschriftungDlg::SpeedButton100Click(QObject *Sender)
+void TBeschriftungDlg::SpeedButton100Click(QObject *Sender, std::optional<int> oben)
 {
     const bool achsenVorher = !Graphik || !Graphik->CB3 || Graphik->CB3->isChecked();
     const bool knopf = Sender == SpeedButton100;
@@ -298,12 +298,12 @@ void TBeschriftungDlg::SpeedButton100Click(QObject *Sender)
         if (Graphik && Graphik->CB4)
             Graphik->CB4->setChecked(true);
     };
-    auto beschriftungenZurueck = [this] {
+    auto beschriftungenZurueck = [this, oben] {
         TabControl1->setCurrentIndex(0);
         TabControl1Change(TabControl1);
-        const double oben = Graphik ? Graphik->v1 : 7;
+        const double kante = oben ? *oben : Graphik ? Graphik->v1 : 7;
         for (int i = 1; i <= 27; ++i)
-            Beschriftungen[i] = StandardBeschriftung(i, oben, WineModus, Beschriftungen[i]);
+            Beschriftungen[i] = StandardBeschriftung(i, kante, WineModus, Beschriftungen[i]);
     };
     if (!knopf) {
         achsenZurueck();

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -42,8 +43,9 @@ public:
     void zeigeBeschr(QObject *Sender = nullptr);
     // Shows the label page of the current tab or the axis page.
     void TabControl1Change(QObject *Sender = nullptr);
-    // Reset: the labels 1..27 get their defaults (korty by the current top edge).
-    void SpeedButton100Click(QObject *Sender = nullptr);
+    // Reset: the labels 1..27 get their defaults (korty by the top edge `oben`, the current one
+    // when none is given).
+    void SpeedButton100Click(QObject *Sender = nullptr, std::optional<int> oben = std::nullopt);
     void OKBtnClick(QObject *Sender = nullptr);
 
     // Row handlers; r is the row 1..9 of the current page.

@@ -58,7 +58,11 @@
 #include <QTabBar>
 #include "data/data_grid.h"
 #include "windows/tool_numbers.h"
+#include "windows/unit_dialogs.h"
+#include "axes/scale_controls.h"
 #include <QToolButton>
+
+#include <optional>
 
 std::function<void()> ResetAllerModule = [] {
     if (Form1)
@@ -402,6 +406,50 @@ void SetzeLaengen(const std::array<int, 4> &items)
     }
 }
 
+// The extents a Reset gives: those of the drawing, and the copies kept for the plane and for
+// space (each unset where the Reset leaves it as it is).
+struct TResetAusdehnungen
+{
+    std::optional<TAusdehnung> sicht, flach, raum;
+};
+
+TResetAusdehnungen GibResetAusdehnungen(const TForm1 &f, const TReset &r)
+{
+    TResetAusdehnungen a;
+    if (!Graphik)
+        return a;
+    const bool big = f.vergroessert;
+    const TAusdehnung raum3D{-3, big ? 10 : 8, -3, 6};
+    if (r.tab == m3DGeometrie) {
+        if (big) {
+            a.sicht = a.raum = TAusdehnung{-5, 12, -5, 7};
+        } else {
+            a.sicht = a.raum = TAusdehnung{-3, 8, -3, 6};
+            a.flach = TAusdehnung{-5, 6, -1, 8};
+        }
+    }
+    if (r.tab == mFunktionen) {
+        a.sicht = a.flach = TAusdehnung{big ? -6 : -5, big ? 7 : 6, -2, 7};
+        a.raum = raum3D;
+    }
+    const int grafiktab = Graphik->TabSet1->currentIndex();
+    if (r.tab == mStochastik || r.tab == mDaten || r.tab == mGeometrie || grafiktab == mRaummodul
+        || grafiktab == mFraktale) {
+        a.sicht = a.flach = TAusdehnung{-1, big ? 12 : 10, -1, 8};
+        a.raum = raum3D;
+    }
+    return a;
+}
+
+// The top edge the free labels take their places from: that of the extents the Reset gives,
+// also while an example keeps the extents it found (they are the example's own afterwards), so
+// the labels an example leaves empty stand where a Reset puts them, whatever came before.
+int GibResetOberkante(const TForm1 &f, const TReset &r)
+{
+    const TResetAusdehnungen a = GibResetAusdehnungen(f, r);
+    return a.sicht ? a.sicht->v1 : Graphik ? Graphik->v1 : 7;
+}
+
 // The default drawing area and scale.
 void Zeichenbereich(TForm1 &f, const TReset &r)
 {
@@ -409,56 +457,34 @@ void Zeichenbereich(TForm1 &f, const TReset &r)
         return;
     TGraphik &g = *Graphik;
     const bool big = f.vergroessert;
-    const auto setze = [&g](TAusdehnung a) {
-        g.u1 = a.u1;
-        g.u2 = a.u2;
-        g.v2 = a.v2;
-        g.v1 = a.v1;
-    };
-    const auto setze2D = [&g](TAusdehnung a) {
-        g.u12D = a.u1;
-        g.u22D = a.u2;
-        g.v22D = a.v2;
-        g.v12D = a.v1;
-    };
-    const auto setze3D = [&g](TAusdehnung a) {
-        g.u13D = a.u1;
-        g.u23D = a.u2;
-        g.v23D = a.v2;
-        g.v13D = a.v1;
-    };
     if (!f.sizeueberspringen) {
-        const TAusdehnung raum3D{-3, big ? 10 : 8, -3, 6};
-        if (r.tab == m3DGeometrie) {
-            if (big) {
-                setze({-5, 12, -5, 7});
-                setze3D({-5, 12, -5, 7});
-            } else {
-                setze({-3, 8, -3, 6});
-                setze2D({-5, 6, -1, 8});
-                setze3D({-3, 8, -3, 6});
-            }
-        }
-        if (r.tab == mFunktionen) {
-            const TAusdehnung a{big ? -6 : -5, big ? 7 : 6, -2, 7};
-            setze(a);
-            setze2D(a);
-            setze3D(raum3D);
-        }
-        const int grafiktab = g.TabSet1->currentIndex();
-        if (r.tab == mStochastik || r.tab == mDaten || r.tab == mGeometrie
-            || grafiktab == mRaummodul || grafiktab == mFraktale) {
-            const TAusdehnung a{-1, big ? 12 : 10, -1, 8};
-            setze(a);
-            setze2D(a);
-            setze3D(raum3D);
-        }
+        const TResetAusdehnungen a = GibResetAusdehnungen(f, r);
+        const auto setze = [](int &u1, int &u2, int &v2, int &v1, const std::optional<TAusdehnung> &w) {
+            if (!w)
+                return;
+            u1 = w->u1;
+            u2 = w->u2;
+            v2 = w->v2;
+            v1 = w->v1;
+        };
+        setze(g.u1, g.u2, g.v2, g.v1, a.sicht);
+        setze(g.u12D, g.u22D, g.v22D, g.v12D, a.flach);
+        setze(g.u13D, g.u23D, g.v23D, g.v13D, a.raum);
     }
     g.faktor = g.faktory = 1.0;
     {
         const QSignalBlocker sperre1(g.TrackBar1), sperre2(g.TrackBar2);
         g.TrackBar1->setValue(1);
         g.TrackBar2->setValue(1);
+    }
+    // The unit dialogs show the units of the sliders without applying them, so that the next
+    // unit written into them applies, also when it is the text they showed before the Reset.
+    if (EinheitXDlg)
+        SchreibeXEinheitStill(XEinheitText(g.TrackBar2->value(), g.faktor));
+    if (EinheitYDlg) {
+        EinheitYDlg->einymode = false;
+        EinheitYDlg->Edit->setText(YEinheitText(g.faktory));
+        EinheitYDlg->einymode = true;
     }
     if (!f.sizeueberspringen) {
         if (big && r.tab == m3DGeometrie)
@@ -650,12 +676,13 @@ void Geometrie(TForm1 &, const TReset &)
 // Caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
+    const int oben = GibResetOberkante(f, r);
     if (BeschriftungDlg) {
-        BeschriftungDlg->SpeedButton100Click();
+        BeschriftungDlg->SpeedButton100Click(nullptr, oben);
     } else {
         // Until the label dialog exists, its reset of the records runs here.
         SetzeAchsenRecordsZurueck(false);
-        SetzeZurueckFreieBeschriftungen(Dokument, Graphik ? Graphik->v1 : 7, WineModus);
+        SetzeZurueckFreieBeschriftungen(Dokument, oben, WineModus);
     }
     SetzeAchsensichtbarkeit(f, r);
     for (int nummer : {41, 42, 43})

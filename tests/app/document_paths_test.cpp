@@ -9,7 +9,10 @@
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/lyapunov_examples.h"
+#include "platform/rot3d.h"
 #include "shell/control_texts.h"
+#include "space/space_functions.h"
+#include "space/space_services.h"
 #include "windows/form_shape.h"
 #include "windows/module_controls_table.h"
 #include "windows/tool_numbers.h"
@@ -729,6 +732,40 @@ TEST_F(Dokumentwege, AFractalDocumentAtItsMaximumStepsIsDrawnAfterTheWindowsShow
         EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << f.name << ": the stopped picture is not marked out of date";
         Beende();
     }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
+// A document of the 3D module with a surface, started from the command line: the start returns
+// with both windows shown and the surface not yet computed (at its maximum, 999 x 999 steps, it
+// takes seconds); it is computed once, with the document's steps, right after.
+TEST_F(Dokumentwege, ASpaceSurfaceOfADocumentIsComputedAfterTheStartShowsTheWindows)
+{
+    modul = mRaummodul;
+    Starte();
+    Klicke(mRaummodul);
+    Form1->AntwortJa = true;
+    Graphik->merktagRot = 12;
+    Graphik->Speed3vorClick(Graphik->Speed3zurueck);
+    Laufe();
+    ASSERT_EQ(Raumart(), 1);
+    Raumfunktionen[47].mode = 60;
+    Raumfunktionen[48].mode = 50;
+    ASSERT_FALSE(Speichere(QStringLiteral("flaeche")).isEmpty());
+    Beende();
+    kommandozeile = Pfad(QStringLiteral("flaeche.kv12"));
+    Starte(false);
+    kommandozeile.clear();
+    ASSERT_TRUE(Form1 && Graphik);
+    EXPECT_TRUE(Form1->isVisible() && Graphik->isVisible());
+    EXPECT_EQ(Form1->TabSet1->currentIndex(), mRaummodul);
+    EXPECT_EQ(Raumfunktionen[47].mode, 60);
+    EXPECT_TRUE(RaumszeneWartet());
+    EXPECT_LT(Graphik->Rot3D1->ItemCount(), 61 * 51) << "the surface was computed inside the start";
+    Laufe();
+    EXPECT_FALSE(RaumszeneWartet());
+    // The mesh of 61 u-lines and 51 v-lines stands in the viewer (besides the axes).
+    EXPECT_GT(Graphik->Rot3D1->ItemCount(), 61 * 51 * 2);
+    Beende();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 

@@ -1,5 +1,7 @@
 // Every example of the stochastics, data, geometry, fractal and 3D-module shows: loaded,
-// saved, opened and saved again gives the same bytes.
+// saved, opened and saved again gives the same bytes; loaded after the example before it and
+// once more, it saves what it saves in a program just started (the presets of the fractal and
+// 3D modules, which reset no document, what they saved the first time).
 #include "round_trip_fixture.h"
 
 #include "functions/edit_colors.h"
@@ -80,7 +82,7 @@ TEST_F(Beispielbytes, FractalExamples)
     // screen to go, is left out, and so is the preview, whose box is held at no size.
     SplashBeendet = false;
     Form1->Box->setFixedSize(0, 0);
-    PruefeShow("fractals", 54, [](int n) { Rufe(Beispielshows().Fraktale.at(std::size_t(n)), nullptr); });
+    PruefeShow("fractals", 54, [](int n) { Rufe(Beispielshows().Fraktale.at(std::size_t(n)), nullptr); }, false);
     Form1->Box->setMinimumSize(0, 0);
     Form1->Box->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     SplashBeendet = true;
@@ -93,7 +95,7 @@ TEST_F(Beispielbytes, SpaceModulePresets)
         Form1->AntwortJa = true;
         Graphik->merktagRot = n - 1;
         Graphik->Speed3vorClick(Graphik->Speed3zurueck);
-    });
+    }, false);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Every example of the function show: loaded, saved, opened and saved again gives the same
-// bytes.
+// bytes, and loaded after the example before it and once more, what it saves in a program just
+// started.
 #include "round_trip_fixture.h"
 
 #include <QAbstractButton>

@@ -40,42 +40,81 @@ protected:
                + b.mid(von, 40).toHex(' ').toStdString();
     }
 
-    // Loads an example and saves it, opens that file and saves again: empty when both saves
-    // agree (or the example leaves no document), else where they differ. A view that turns by
-    // itself stores the angle of the moment and is left out.
-    std::string Beispielrundreise(const std::function<void()> &lade)
+    // Whether a view that turns by itself shows: it stores the angle of the moment.
+    static bool Dreht()
+    {
+        return (!Graphik->Rot3D1->isHidden() && Plot3dSpeicher2.Rot3DBdown)
+               || (!Graphik->Plot3D1->isHidden() && Plot3dSpeicher.Rot3DBdown);
+    }
+
+    // Loads an example and saves it; empty when the example leaves no document.
+    QByteArray LadeUndSpeichere(const std::function<void()> &lade)
     {
         lade();
         Laufe();
-        const QByteArray erst = Speichere(QStringLiteral("beispiel"));
-        if (erst.isEmpty())
-            return {};
+        return Speichere(QStringLiteral("beispiel"));
+    }
+
+    // Opens the saved example and saves it again: empty when both saves agree (or a view
+    // turns), else where they differ.
+    std::string Rundreisestelle(const QByteArray &erst)
+    {
         SchreibeFuzzSaat("document_sync", erst);
         const QByteArray wieder = OeffneUndSpeichere(Pfad(QStringLiteral("beispiel.kv12")), QStringLiteral("wieder"));
-        const bool dreht = (!Graphik->Rot3D1->isHidden() && Plot3dSpeicher2.Rot3DBdown)
-                           || (!Graphik->Plot3D1->isHidden() && Plot3dSpeicher.Rot3DBdown);
-        if (wieder == erst || dreht)
+        if (wieder == erst || Dreht())
             return {};
         return Stelle(erst, wieder);
     }
 
-    // The round trip of examples 1 .. anzahl of a show; the numbers in `offen` are known to
-    // differ still (each with its reason at the caller) and are only reported when they agree.
-    void PruefeShow(const char *name, int anzahl, const std::function<void(int)> &lade,
-                    const std::vector<int> &offen = {})
+    // The examples 1 .. anzahl of a show. Each is loaded in a program just started, saved,
+    // opened and saved again (the same bytes); then, in one program, loaded after the example
+    // before it and once more right after: both save the bytes of the program just started,
+    // whatever came before (views that turn by themselves aside). With `frisch` false (the
+    // presets that reset no document keep by rule what the example before left) the program is
+    // started once, and an example loaded once more saves the bytes of its first load.
+    void PruefeShow(const char *name, int anzahl, const std::function<void(int)> &lade, bool frisch = true)
     {
+        QStringList abweichend;
+        const auto melde = [&](int n, const char *wie, const std::string &stelle) {
+            if (!stelle.empty())
+                abweichend << QStringLiteral("%1 %2 %3: %4")
+                                  .arg(QLatin1String(name))
+                                  .arg(n)
+                                  .arg(QLatin1String(wie), QString::fromStdString(stelle));
+        };
+        std::vector<QByteArray> referenz(std::size_t(anzahl) + 1);
         Form1->AntwortJa = true;
-        QStringList abweichend, behoben;
         for (int n = 1; n <= anzahl; ++n) {
-            const std::string stelle = Beispielrundreise([&] { lade(n); });
-            const bool bekannt = std::find(offen.begin(), offen.end(), n) != offen.end();
-            if (!stelle.empty() && !bekannt)
-                abweichend << QStringLiteral("%1 %2: %3").arg(QLatin1String(name)).arg(n).arg(QString::fromStdString(stelle));
-            if (stelle.empty() && bekannt)
-                behoben << QString::number(n);
+            if (frisch) {
+                Beende();
+                Starte();
+                Form1->AntwortJa = true;
+            }
+            const QByteArray erst = LadeUndSpeichere([&] { lade(n); });
+            referenz[std::size_t(n)] = erst;
+            if (!erst.isEmpty())
+                melde(n, "opened and saved again", Rundreisestelle(erst));
+            if (!frisch) {
+                const QByteArray wieder = LadeUndSpeichere([&] { lade(n); });
+                if (wieder != erst && !Dreht())
+                    melde(n, "loaded once more", Stelle(erst, wieder));
+            }
         }
-        EXPECT_TRUE(abweichend.isEmpty()) << abweichend.size() << " examples:\n" << abweichend.join(u'\n').toStdString();
-        EXPECT_TRUE(behoben.isEmpty()) << "now agreeing, take them off the list: " << behoben.join(u' ').toStdString();
+        if (frisch) {
+            Beende();
+            Starte();
+            Form1->AntwortJa = true;
+            for (int n = 1; n <= anzahl; ++n) {
+                const QByteArray &erst = referenz[std::size_t(n)];
+                for (const char *wie : {"loaded after the example before", "loaded once more"}) {
+                    const QByteArray b = LadeUndSpeichere([&] { lade(n); });
+                    if (b != erst && !Dreht())
+                        melde(n, wie, Stelle(erst, b));
+                }
+            }
+        }
+        EXPECT_TRUE(abweichend.isEmpty()) << abweichend.size() << " differences:\n"
+                                          << abweichend.join(u'\n').toStdString();
     }
 };
 
