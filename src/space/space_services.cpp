@@ -70,8 +70,10 @@ void PlaneRaumszene()
         });
     }
     raumszeneWartet = true;
+    // While the open runs (its questions and boxes among it) the wait looks again every few
+    // milliseconds: it does not spin the processor.
     if (!zeitgeber->isActive())
-        zeitgeber->start(0);
+        zeitgeber->start(LaufendeOeffnungen > 0 ? 20 : 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "desktop_keys_fixture.h"
 
 #include "windows/interface_scale.h"
+#include "windows/paint_box.h"
 
 #include <QMenuBar>
 
