@@ -58,7 +58,13 @@ void PlaneRaumszene()
             if (!raumszeneWartet)
                 return;
             if (LaufendeOeffnungen > 0) {
-                PlaneRaumszene();
+                // A question or box of the open, or its message processing: the wait goes on
+                // once they have ended, not spinning meanwhile.
+                static const char warte = 0;
+                if (AnfragenWarten())
+                    NachDerArbeit(Graphik, &warte, [] { PlaneRaumszene(); });
+                else
+                    PlaneRaumszene();
                 return;
             }
             // Not inside the message processing of another work either: after it.
@@ -70,10 +76,8 @@ void PlaneRaumszene()
         });
     }
     raumszeneWartet = true;
-    // While the open runs (its questions and boxes among it) the wait looks again every few
-    // milliseconds: it does not spin the processor.
     if (!zeitgeber->isActive())
-        zeitgeber->start(LaufendeOeffnungen > 0 ? 20 : 0);
+        zeitgeber->start(0);
 }
 
 } // namespace

@@ -562,6 +562,19 @@ TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 
+// A click of the user as the window system delivers it while the program works: press and
+// release through the application's filters, at once.
+void SendeKlick(QWidget *w)
+{
+    const QPointF lokal(w->rect().center());
+    QMouseEvent druck(QEvent::MouseButtonPress, lokal, w->mapToGlobal(lokal), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, lokal, w->mapToGlobal(lokal), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+}
+
 // A click of the user as the window system posts it: press and release at the widget's centre.
 void PosteKlick(QWidget *w, QPoint p = QPoint(-1, -1))
 {
@@ -620,15 +633,15 @@ TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopB
         {"Escape", [] { PosteTaste(QApplication::focusWidget() ? QApplication::focusWidget() : Graphik, Qt::Key_Escape); }, false},
         {"a click into the picture", [] { PosteKlick(Graphik->Image1); }, false},
         {"a digit into a locked field", [feld] { PosteTaste(feld, Qt::Key_7, QStringLiteral("7")); }, false},
-        {"Stopp", [stopp] { PosteKlick(stopp); }, true},
-        {"the example show's stop", [] { PosteKlick(Graphik->Speed2Stop); }, true},
+        {"Stopp", [stopp] { SendeKlick(stopp); }, true},
+        {"the example show's stop", [] { SendeKlick(Graphik->Speed2Stop); }, true},
         {"the complex formula editor's stop", [] {
              Form35->SpeedButton6->setEnabled(true);
-             PosteKlick(Form35->SpeedButton6);
+             SendeKlick(Form35->SpeedButton6);
          }, true},
         {"the Lyapunov formula editor's stop", [] {
              Form38->SpeedButton8->setEnabled(true);
-             PosteKlick(Form38->SpeedButton8);
+             SendeKlick(Form38->SpeedButton8);
          }, true},
     };
     for (const auto &fall : faelle) {
@@ -647,7 +660,10 @@ TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopB
             if (jetzt && !getan && GibGehalteneRasterspalten() > 0) {
                 getan = true;
                 fall.tue();
-                nachDerTat = QDeadlineTimer(fall.stoppt ? 1000 : 400);
+                nachDerTat = QDeadlineTimer(400);
+                // The stop button's click came in at once: read from the workers' own state.
+                if (fall.stoppt)
+                    frei = SpaltenFreiBinnenEinerSekunde();
                 return;
             }
             if (getan && !fall.stoppt && !laeuftNoch && nachDerTat.hasExpired()) {
@@ -655,8 +671,6 @@ TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopB
                 laeuftNoch = enden == 0 && jetzt;
                 StopButtonClick();
             }
-            if (getan && fall.stoppt && !frei)
-                frei = GibGehalteneRasterspalten() == 0 && !nachDerTat.hasExpired();
         });
         waechter.start();
         QTimer::singleShot(0, Graphik, [] { ZeichnenButtonClick(); });
