@@ -15,6 +15,7 @@
 #include "fractals/lyapunov_formula_editor.h"
 #include "platform/pending_messages.h"
 #include "shell/services.h"
+#include "windows/presentation_layout.h"
 #include "shell/text_table.h"
 #include "windows/tool_numbers.h"
 
@@ -739,6 +740,56 @@ TEST_F(Fraktalstopp, APrintPictureRunsToItsEndWhateverTheUserDoesAndShowsItsProg
             Form1->ausgabestopp = true;
     }, fertig);
     EXPECT_FALSE(fertig);
+}
+
+// With the main menu bar shown, each fractal type shown and "Neu zeichnen" draw the picture once
+// and the program comes to rest: the drawing's own lock and unlock of the menu items ask for no
+// drawing.
+TEST_F(Fraktalstopp, WithTheMenuBarShownEachDrawingIsDrawnOnceAndTheProgramRests)
+{
+    modul = mFraktale;
+    Starte();
+    ZeigeHauptmenueleiste(true);
+    const auto ruhig = [] {
+        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
+               && GibWartendeAnfragen() == 0;
+    };
+    int bilder = 0;
+    bool zeichnete = false;
+    QTimer waechter;
+    waechter.setInterval(0);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        const bool jetzt = GibZeichentiefe() > 0 && GibAuftragsphase() == TAuftragsphase::Bild;
+        bilder += jetzt && !zeichnete;
+        zeichnete = jetzt;
+    });
+    waechter.start();
+    // Rests: no drawing for half a second after the last one ended.
+    const auto ruht = [&] {
+        if (!LaufeBis(ruhig, 60000))
+            return false;
+        const int vorher = bilder;
+        LaufeBis([] { return false; }, 500);
+        return ruhig() && bilder == vorher;
+    };
+    Klicke(mFraktale);
+    ASSERT_TRUE(ruht());
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    ASSERT_TRUE(typen);
+    for (int typ : {1, 2, 0}) {
+        SCOPED_TRACE(typ);
+        bilder = 0;
+        typen->setCurrentIndex(typ);
+        EXPECT_TRUE(ruht()) << "the program did not come to rest";
+        EXPECT_EQ(bilder, 1);
+        EXPECT_TRUE(Graphik->RotPfeil->isHidden()) << "the picture is not drawn";
+    }
+    bilder = 0;
+    Graphik->ZeichnenButton->click();
+    EXPECT_TRUE(ruht());
+    EXPECT_EQ(bilder, 1);
+    waechter.stop();
+    ZeigeHauptmenueleiste(false);
 }
 
 } // namespace
