@@ -20,6 +20,7 @@
 #include "windows/tool_numbers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -790,6 +791,63 @@ TEST_F(Fraktalstopp, WithTheMenuBarShownEachDrawingIsDrawnOnceAndTheProgramRests
     EXPECT_EQ(bilder, 1);
     waechter.stop();
     ZeigeHauptmenueleiste(false);
+}
+
+// The fractal example show: after a step, drawn to its end or stopped, with "sofort neu" on or
+// off, both arrows can be pressed again; five steps forward show examples 1 to 5, each drawn.
+TEST_F(Fraktalstopp, TheExampleShowsArrowsComeBackAfterEveryStepAndFiveStepsShowFiveExamples)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    const auto ruhig = [] {
+        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
+               && GibWartendeAnfragen() == 0;
+    };
+    ASSERT_TRUE(LaufeBis(ruhig));
+    auto *sofort = GibElement<QCheckBox>(Graphik, "CheckBox3");
+    auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
+    ASSERT_TRUE(sofort && stopp);
+    QToolButton *vor = Graphik->Speed2zurueck, *zurueck = Graphik->Speed2vor;
+    for (const bool an : {true, false})
+        for (QToolButton *pfeil : {vor, zurueck})
+            for (const bool stoppen : {false, true}) {
+                SCOPED_TRACE(std::string(an ? "sofort neu" : "without sofort neu") + (pfeil == vor ? ", forward" : ", back")
+                             + (stoppen ? ", stopped" : ", drawn"));
+                sofort->setChecked(an);
+                ASSERT_TRUE(pfeil->isEnabled());
+                bool gestoppt = false;
+                QTimer waechter;
+                waechter.setInterval(0);
+                QObject::connect(&waechter, &QTimer::timeout, [&] {
+                    if (stoppen && !gestoppt && GibZeichentiefe() > 0 && stopp->isVisible()) {
+                        gestoppt = true;
+                        SendeKlick(stopp);
+                    }
+                });
+                waechter.start();
+                pfeil->click();
+                EXPECT_TRUE(LaufeBis(ruhig, 60000));
+                // Without "sofort neu" the example waits for "Neu zeichnen": the row draws it.
+                if (!an && !stoppen && !Graphik->RotPfeil->isHidden()) {
+                    Graphik->ZeichnenButton->click();
+                    EXPECT_TRUE(LaufeBis(ruhig, 60000));
+                }
+                waechter.stop();
+                EXPECT_TRUE(vor->isEnabled());
+                EXPECT_TRUE(zurueck->isEnabled());
+            }
+    // Five steps forward from the start of the show.
+    sofort->setChecked(true);
+    Graphik->merktagf = 0;
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        vor->click();
+        EXPECT_TRUE(LaufeBis(ruhig, 60000));
+        EXPECT_EQ(Graphik->merktagf, n);
+        EXPECT_TRUE(Graphik->RotPfeil->isHidden()) << "the example was not drawn";
+        EXPECT_TRUE(vor->isEnabled() && zurueck->isEnabled());
+    }
 }
 
 } // namespace
