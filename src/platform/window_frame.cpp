@@ -66,7 +66,8 @@ void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke)
     // window manager frames it at that place); a window made but not framed yet is placed
     // by its inside.
     const bool rahmenBekannt = fenster->frameGeometry() != fenster->geometry();
-    if (!Rahmenersatz() && (rahmenBekannt || !fenster->testAttribute(Qt::WA_WState_Created))) {
+    const bool gemacht = fenster->testAttribute(Qt::WA_WState_Created);
+    if (!Rahmenersatz() && ((rahmenBekannt && gemacht) || (!gemacht && !rahmenBekannt))) {
         fenster->move(ecke);
         return;
     }

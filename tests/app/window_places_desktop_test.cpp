@@ -24,6 +24,8 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPointer>
@@ -226,7 +228,7 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
 }
 
 // The logistic dialog opens just above its button, right-aligned with it, at every opening, also
-// after the user dragged it away; the data dialog opened from the main window's button opens at
+// after the user closed it or dragged it away; the data dialog opened from the main window's button opens at
 // the screen's right edge and afterwards where the user left it, from the graph window's button
 // below the graph window's function edit at the right edge; never a title bar lower at a later
 // opening.
@@ -258,6 +260,15 @@ TEST_F(Fensterplaetze, TheDataDialogsOpenWhereTheirButtonsOrTheUserPutThem)
         EXPECT_EQ(Text(erster), Text(AufDemSchirm(soll)));
         Verberge(LogiDlg);
         EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "second opening";
+        // Closed by its "Schließen" and by the window manager's close button (the window system
+        // lets the window go: its next opening is a new one, whose frame Qt still knew).
+        Druecke(LogiDlg, "OKBtn");
+        Verberge(LogiDlg);
+        EXPECT_EQ(Text(Oeffnung(LogiDlg, zeige)), Text(erster)) << "opening after \"Schließen\"";
+        ASSERT_TRUE(SchliesseBeimVerwalter(XFenster(LogiDlg)));
+        ASSERT_TRUE(WarteBis([] { return !LogiDlg->isVisible(); }, kGrenzeMs));
+        Verberge(LogiDlg);
+        EXPECT_EQ(Text(Oeffnung(LogiDlg, zeige)), Text(erster)) << "opening after the title bar's close button";
         ASSERT_TRUE(ZieheFensterAmTitel(XFenster(LogiDlg), QPoint(60, 40)));
         Verberge(LogiDlg);
         EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "opening after the drag";
@@ -287,6 +298,61 @@ TEST_F(Fensterplaetze, TheDataDialogsOpenWhereTheirButtonsOrTheUserPutThem)
         EXPECT_TRUE(Nahe(Oeffnung(SplineDlg, vomGrafikfenster), platz, 0)) << "second opening by the graph window";
         Verberge(SplineDlg);
     }
+}
+
+// The third-parameter window hangs below the Lyapunov editor's sequence edit, right-aligned with
+// it, above the editor: opened by the editor's "c", and, open from the main window's "c", at the
+// editor's next opening (it stayed where the main window put it, under the editor, until the
+// editor was moved).
+TEST_F(Fensterplaetze, TheThirdParameterWindowHangsBelowTheLyapunovEditorsSequence)
+{
+    Klicke(mFraktale);
+    if (auto *typen = Form1->findChild<QTabBar *>(QStringLiteral("TabControl1")))
+        typen->setCurrentIndex(2);
+    Laufe();
+    auto *folge = Form1->findChild<QLineEdit *>(QStringLiteral("EditZustaende"));
+    QWidget *editor = GibFormular(QStringLiteral("Form38"));
+    QWidget *drittes = GibFormular(QStringLiteral("LjapDlg"));
+    ASSERT_TRUE(folge && editor && drittes);
+    folge->setText(QStringLiteral("bcab"));
+    Laufe();
+    // Below the page's sequence edit, the frames' right edges together.
+    const auto unterDerFolge = [editor](const QRect &r) {
+        const QRect e = AufSchirm(editor->findChild<QWidget *>(QStringLiteral("EditZustaende")));
+        return r.topLeft() == QPoint(e.right() + 1 - r.width(), e.bottom() + 1);
+    };
+    const auto pruefe = [&](const char *wann) {
+        SCOPED_TRACE(wann);
+        ASSERT_TRUE(WarteBis([drittes] { return drittes->isVisible(); }, kGrenzeMs)) << "not shown";
+        const QRect rahmen = Rahmen(drittes, unterDerFolge);
+        const QRect e = AufSchirm(editor->findChild<QWidget *>(QStringLiteral("EditZustaende")));
+        EXPECT_TRUE(unterDerFolge(rahmen)) << Text(rahmen) << ", the sequence edit " << Text(e);
+        EXPECT_TRUE(WarteBis([drittes] {
+            const std::uint32_t x = XFenster(drittes);
+            return x && GibFensterBei(GibFensterrechteck(x).center()) == x;
+        }, kGrenzeMs)) << Fenstername(GibFensterBei(GibFensterrechteck(XFenster(drittes)).center())).toStdString()
+                       << " lies over it";
+    };
+    for (const int oeffnung : {1, 2, 3}) {
+        SCOPED_TRACE("opening " + std::to_string(oeffnung) + " of the editor");
+        Druecke(Form1, "FormeleditLjapButton");
+        ASSERT_TRUE(WarteBis([editor] { return !Rahmen(editor).isNull(); }, kGrenzeMs));
+        if (oeffnung == 1) {
+            Druecke(editor, "SpeedButton232");
+            pruefe("opened by the editor's \"c\"");
+        } else {
+            pruefe("open from the main window's \"c\" as the editor opened");
+        }
+        editor->close();
+        ASSERT_TRUE(WarteBis([editor, drittes] { return !editor->isVisible() && !drittes->isVisible(); }, kGrenzeMs));
+        Laufe();
+        // The main window's "c" opens it again, at the preview group.
+        auto *c = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton232"));
+        ASSERT_NE(c, nullptr);
+        c->click();
+        ASSERT_TRUE(WarteBis([drittes] { return !Rahmen(drittes).isNull(); }, kGrenzeMs));
+    }
+    drittes->hide();
 }
 
 // "Speichern unter", "Öffnen" and the print dialog open with their frames centred on the screen,
@@ -420,3 +486,4 @@ TEST_F(Fensterplaetze, AScaleRoundTripLeavesTheMainWindowsAsAStartAtThatScale)
         vergleiche(bild(), schritt.soll);
     }
 }
+
