@@ -227,6 +227,72 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
     }
 }
 
+// The settings dialog opened below the full-screen bar at 100 % stays below the bar through the
+// bar's scale switches (the bar grows at 125 %: a dialog that kept its top covered "kumuliert"
+// and "standardisiert"), where opening it at that scale puts it; closed and opened again after
+// them, it opens there, never a title bar lower. One dragged away by the user stays where the
+// user put it.
+TEST_F(Fensterplaetze, TheSettingsDialogStaysBelowTheBarThroughFullScreenScaleSwitches)
+{
+    // At 100 %, switched as the user does (the buttons keep the scale shown).
+    if (Graphik->gross)
+        Form1->GroesserButton->click();
+    ASSERT_FALSE(Graphik->gross);
+    Klicke(mStochastik);
+    StartePraesentation(true);
+    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
+    ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
+    WaehleStochastikseite(sBin, Form1);
+    Laufe();
+    // Below the bar's page control, the frame's right edge 2 pixels inside the control's.
+    const auto soll = [](const QSize &groesse) {
+        const QRect r = AufSchirm(Graphik->PageControlStochGra);
+        return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
+    };
+    const auto amPlatz = [&soll](const QRect &r) { return r.topLeft() == soll(r.size()); };
+    const auto zeige = [] { Druecke(Graphik, "SpeedButton123"); };
+    zeige();
+    QWidget *dialog = GibFormular(QStringLiteral("Stochdlg"));
+    ASSERT_NE(dialog, nullptr);
+    const QRect erster = Oeffnung(dialog, [] {}, amPlatz);
+    EXPECT_TRUE(amPlatz(erster)) << Text(erster);
+    auto *skala = Graphik->GroesserButton2;
+    ASSERT_NE(skala, nullptr);
+    // The bar's page control at each scale as the first switch there lays it out (at 100 % as
+    // entering "Vollbild" does): every later switch gives it again.
+    QRect bei[2];
+    bei[0] = AufSchirm(Graphik->PageControlStochGra);
+    for (int wechsel = 1; wechsel <= 4; ++wechsel) {
+        SCOPED_TRACE("scale switch " + std::to_string(wechsel));
+        const bool gross = !Graphik->gross;
+        skala->click();
+        ASSERT_TRUE(WarteBis([gross] { return Graphik->gross == gross; }, kGrenzeMs));
+        Laufe();
+        const QRect bar = AufSchirm(Graphik->PageControlStochGra);
+        if (bei[gross].isNull())
+            bei[gross] = bar;
+        EXPECT_EQ(Text(bar), Text(bei[gross])) << "the bar's page control moved or grew, the strip " << Text(Graphik->CoolBar2->geometry());
+        const QRect rahmen = Rahmen(dialog, amPlatz);
+        EXPECT_FALSE(rahmen.intersects(bar)) << "frame " << Text(rahmen) << " on the bar " << Text(bar);
+        EXPECT_TRUE(amPlatz(rahmen)) << "shown at " << Text(rahmen);
+        for (const char *name : {"CheckBox9", "CheckBox10"})
+            if (auto *k = Graphik->PageControlStochGra->findChild<QWidget *>(QLatin1String(name)); k && k->isVisible())
+                EXPECT_FALSE(rahmen.intersects(AufSchirm(k))) << name << " covered";
+        Verberge(dialog);
+        const QRect wieder = Oeffnung(dialog, zeige, amPlatz);
+        EXPECT_TRUE(amPlatz(wieder)) << "opened again at " << Text(wieder);
+    }
+    // Dragged away, it keeps the user's place through a switch.
+    ASSERT_TRUE(ZieheFensterAmTitel(XFenster(dialog), QPoint(-300, 0)));
+    const QRect gezogen = Rahmen(dialog);
+    skala->click();
+    Laufe();
+    EXPECT_EQ(Rahmen(dialog).topLeft(), gezogen.topLeft()) << "the user's place went";
+    Verberge(dialog);
+    BeendePraesentation();
+    ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
+}
+
 // The logistic dialog opens just above its button, right-aligned with it, at every opening, also
 // after the user closed it or dragged it away; the data dialog opened from the main window's button opens at
 // the screen's right edge and afterwards where the user left it, from the graph window's button
@@ -258,8 +324,6 @@ TEST_F(Fensterplaetze, TheDataDialogsOpenWhereTheirButtonsOrTheUserPutThem)
         QRect soll(QPoint(), erster.size());
         soll.moveBottomRight(QPoint(k.right() + 1, k.top() + 2));
         EXPECT_EQ(Text(erster), Text(AufDemSchirm(soll)));
-        Verberge(LogiDlg);
-        EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "second opening";
         // Closed by its "Schließen" and by the window manager's close button (the window system
         // lets the window go: its next opening is a new one, whose frame Qt still knew).
         Druecke(LogiDlg, "OKBtn");
@@ -269,6 +333,8 @@ TEST_F(Fensterplaetze, TheDataDialogsOpenWhereTheirButtonsOrTheUserPutThem)
         ASSERT_TRUE(WarteBis([] { return !LogiDlg->isVisible(); }, kGrenzeMs));
         Verberge(LogiDlg);
         EXPECT_EQ(Text(Oeffnung(LogiDlg, zeige)), Text(erster)) << "opening after the title bar's close button";
+        Verberge(LogiDlg);
+        EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "opening after a hide";
         ASSERT_TRUE(ZieheFensterAmTitel(XFenster(LogiDlg), QPoint(60, 40)));
         Verberge(LogiDlg);
         EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "opening after the drag";
