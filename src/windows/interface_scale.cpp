@@ -144,7 +144,10 @@ void SkaliereSchrift(QWidget *w, bool gross)
 // of their own.
 bool IstProgrammfenster(const QWidget *w)
 {
-    if (w == Form1 || w == Graphik || !w->isWindow())
+    // The main menu bar is a window only while it is detached: it is part of the main window and
+    // shows in the main window's font (scaled as a window of its own, it kept that scale's font
+    // when it came back at the other scale).
+    if (w == Form1 || w == Graphik || !w->isWindow() || qobject_cast<const QMenuBar *>(w))
         return false;
     const Qt::WindowType art = w->windowType();
     return qobject_cast<const QDialog *>(w) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window;

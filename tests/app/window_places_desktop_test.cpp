@@ -553,3 +553,89 @@ TEST_F(Fensterplaetze, AScaleRoundTripLeavesTheMainWindowsAsAStartAtThatScale)
     }
 }
 
+
+// The menu bar switched on at one scale and the scale switched: the menu bar and the two main
+// windows are as a start at the new scale with the menu bar on gives them (the bar kept the font
+// of the scale it was switched on at, and the main window the room of that font's bar). While
+// the fractal preview is drawn after the menu bar came, the graph window already has the main
+// window's height.
+TEST_F(Fensterplaetze, TheMenuBarSwitchedOnBeforeAScaleSwitchIsAsAStartWithIt)
+{
+    struct TBild
+    {
+        QRect haupt, grafik;
+        int leiste;
+        double schrift;
+    };
+    const auto bild = [] {
+        auto *leiste = Form1->findChild<QMenuBar *>();
+        EXPECT_TRUE(leiste && leiste->isVisible()) << "no menu bar";
+        return TBild{Rahmen(Form1), Rahmen(Graphik), leiste ? leiste->height() : 0,
+                     leiste ? leiste->font().pointSizeF() : 0.0};
+    };
+    // The menu item of the program running now.
+    const auto menueleiste = [](bool an) {
+        auto *punkt = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1"));
+        ASSERT_NE(punkt, nullptr);
+        if (punkt->isChecked() != an)
+            punkt->trigger();
+        Laufe();
+    };
+    const auto skala = [] {
+        const bool gross = !Graphik->gross;
+        Form1->GroesserButton->click();
+        ASSERT_TRUE(WarteBis([gross] { return Graphik->gross == gross; }, kGrenzeMs));
+        Laufe();
+    };
+    // The starts with the menu bar on, at either scale (a start on this screen is at 125 %; the
+    // scale the user leaves is the next start's).
+    ASSERT_TRUE(Graphik->gross);
+    menueleiste(true);
+    StarteNeu();
+    const TBild start125 = bild();
+    skala();
+    StarteNeu();
+    ASSERT_FALSE(Graphik->gross);
+    const TBild start100 = bild();
+    const auto vergleiche = [](const TBild &ist, const TBild &soll) {
+        EXPECT_EQ(Text(ist.haupt), Text(soll.haupt)) << "main window";
+        EXPECT_EQ(Text(ist.grafik), Text(soll.grafik)) << "graph window";
+        EXPECT_EQ(ist.leiste, soll.leiste) << "menu bar's height";
+        EXPECT_EQ(ist.schrift, soll.schrift) << "menu bar's font";
+    };
+    // Started at 125 % without the bar: 100 %, the bar on, 125 % again; and the other way.
+    for (const bool anfang : {true, false}) {
+        SCOPED_TRACE(anfang ? "started at 125 %" : "started at 100 %");
+        menueleiste(false);
+        if (Graphik->gross != anfang)
+            skala();
+        StarteNeu();
+        ASSERT_EQ(Graphik->gross, anfang);
+        skala();
+        menueleiste(true);
+        {
+            SCOPED_TRACE("menu bar on after the switch");
+            vergleiche(bild(), anfang ? start100 : start125);
+        }
+        skala();
+        SCOPED_TRACE("switched back");
+        vergleiche(bild(), anfang ? start125 : start100);
+    }
+    // In "Fraktale", the menu bar switched on at 100 %: the preview's drawing finds both windows
+    // equally high.
+    menueleiste(false);
+    if (Graphik->gross)
+        skala();
+    Klicke(mFraktale);
+    std::vector<std::pair<int, int>> hoehen;
+    {
+        const TDienstErsatz<void()> zeichne(&TDienste::EinmalZeichnen, [&hoehen] {
+            hoehen.emplace_back(Form1->height(), Graphik->height());
+        });
+        menueleiste(true);
+    }
+    ASSERT_FALSE(hoehen.empty()) << "no preview drawn";
+    for (const auto &[haupt, grafik] : hoehen)
+        EXPECT_EQ(grafik, haupt) << "the graph window while the preview is drawn";
+    menueleiste(false);
+}
