@@ -289,6 +289,19 @@ TEST_F(Fensterplaetze, TheSettingsDialogStaysBelowTheBarThroughFullScreenScaleSw
     Laufe();
     EXPECT_EQ(Rahmen(dialog).topLeft(), gezogen.topLeft()) << "the user's place went";
     Verberge(dialog);
+    // Docked again, once the window system shows the docked frame: "Vollbild" entered at 125 %
+    // lays the bar out as the switches did.
+    bool angedockt = false;
+    QObject beobachter;
+    BeobachteGesetztesLayout(&beobachter, [&angedockt] { angedockt = true; });
+    BeendePraesentation();
+    ASSERT_TRUE(WarteBis([&angedockt] { return angedockt && !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
+    ASSERT_TRUE(Graphik->gross);
+    StartePraesentation(true);
+    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
+    ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
+    WarteBis([&bei] { return AufSchirm(Graphik->PageControlStochGra) == bei[1]; }, kGrenzeMs);
+    EXPECT_EQ(Text(AufSchirm(Graphik->PageControlStochGra)), Text(bei[1])) << "entered at 125 %";
     BeendePraesentation();
     ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
 }
