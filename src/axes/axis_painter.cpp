@@ -10,8 +10,12 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 bool ZahlGezeigt(int art, int i)
 {
@@ -611,23 +615,71 @@ void TAchsenMaler::XZahlen()
         }
         break;
     }
+    const bool pi = nenner > 0;
+    double shift = 0;
+    if (XZahlenOben())
+        shift = (s3 / 10 - 1) * (pi ? 0.44 : 0.425);
+    struct TZahl
+    {
+        int i;
+        QString text;
+    };
+    std::vector<TZahl> zahlen;
     for (int i = M.u1 + 1 + L.RandLinks; i <= M.u2 - 1 - L.RandRechts; ++i) {
         if (i == 0 || !ZahlGezeigt(E.xZahlen.Art, i))
             continue;
         if (i == -1 && E.Rand2cm && E.yLog && !E.xLog && M.u1 == -2)
             continue;
-        const bool pi = nenner > 0;
-        double shift = 0;
-        if (XZahlenOben())
-            shift = (s3 / 10 - 1) * (pi ? 0.44 : 0.425);
+        zahlen.push_back({i, PiOderZahl(i, nenner, M.faktor)});
+    }
+    // Numbers too long for their centimetre (six digits at a small unit per centimetre) would
+    // run into one line: the row then shows every 2nd, 5th, 10th, ... position only, the
+    // positions at whole multiples of that step, each number half a blank's width apart at least.
+    const auto schrift = [&] {
         if (pi)
             Schrift.Name = SymbolName();
         C.Font.Name = Schrift.Name;
-        Text(PiOderZahl(i, nenner, M.faktor), i - M.u1, ZahlenzeileX(pi) - shift, true, false);
+    };
+    const auto zurueck = [&] {
         if (viertel) {
             Schrift.Name = Tahoma;
             C.Font.Name = Tahoma;
         }
+    };
+    std::vector<std::pair<int, int>> spalten;
+    for (const TZahl &z : zahlen) {
+        schrift();
+        spalten.push_back(MissAchsenText(C, U, z.text, Schrift, z.i - M.u1, ZahlenzeileX(pi) - shift, true, false));
+        zurueck();
+    }
+    int luecke = 1;
+    if (!zahlen.empty()) {
+        schrift();
+        const auto [von, bis] = MissAchsenText(C, U, QStringLiteral(" "), Schrift, 0, ZahlenzeileX(pi) - shift, true, false);
+        luecke = std::max(2, (bis - von) / 2);
+        zurueck();
+    }
+    int schritt = 1;
+    for (const int versuch : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+        schritt = versuch;
+        bool frei = true;
+        int rechts = std::numeric_limits<int>::min();
+        for (std::size_t k = 0; k < zahlen.size() && frei; ++k) {
+            if (zahlen[k].i % schritt != 0)
+                continue;
+            const auto [von, bis] = spalten[k];
+            frei = rechts == std::numeric_limits<int>::min() || von >= rechts + luecke;
+            rechts = bis;
+        }
+        if (frei)
+            break;
+    }
+    for (const TZahl &z : zahlen) {
+        if (z.i % schritt != 0)
+            continue;
+        schrift();
+        Text(z.text, z.i - M.u1, ZahlenzeileX(pi) - shift, true, false);
+        zurueck();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/numbers.h"
 #include "platform/rotated_text.h"
 
+#include <utility>
 #include <cmath>
 
 int TBeschriftungsUmfeld::BildX(long double x) const
@@ -284,6 +285,21 @@ void SchreibeAchsenText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, con
     }
     ZeichneLaeufe(satz, g, X, Y);
     satz.Setze(satz.s0);
+}
+
+std::pair<int, int> MissAchsenText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, const QString &Text,
+                                   const TFont &Schrift, double dx, double dy, bool Mitte, bool Rechts)
+{
+    TBeschriftungsSatz satz(Canvas, Umfeld, Schrift, dx, dy);
+    const TGemesseneLaeufe g = MissLaeufe(satz, Text, TVariante::Achse);
+    const int w = g.Gesamt;
+    const int x = satz.P.x();
+    satz.Setze(satz.s0);
+    if (Mitte)
+        return {x - w / 2, x - w / 2 + w};
+    if (Rechts)
+        return {x - w, x};
+    return {x, x + w};
 }
 
 void SchreibeAchsenTextGedreht(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, const QString &Text,

@@ -6,6 +6,7 @@
 #include "axes/scale.h"
 #include "platform/canvas.h"
 
+#include <utility>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -82,6 +83,11 @@ void SchreibeHochTiefText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, c
 // Raised and lowered runs are measured in bold.
 void SchreibeAchsenText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, const QString &Text,
                         const TFont &Schrift, double dx, double dy, bool Mitte, bool Rechts);
+
+// The device columns from the left edge to past the right edge that `SchreibeAchsenText` with
+// these arguments would write into, without writing.
+std::pair<int, int> MissAchsenText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, const QString &Text,
+                                   const TFont &Schrift, double dx, double dy, bool Mitte, bool Rechts);
 
 // The axis painter's rotated drawer: `Text` as typed (tags included), reading upwards and
 // centred vertically on the anchor (u1 + dx, v1 - dy) cm.

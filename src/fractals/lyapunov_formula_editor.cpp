@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 TForm38 *Form38 = nullptr;
@@ -237,6 +238,17 @@ void TForm38::showEvent(QShowEvent *event)
     if (!Sprachtext(837).isEmpty())
         setWindowTitle(Sprachtext(837) + QStringLiteral(" - ") + Sprachtext(871));
     QWidget::showEvent(event);
+    // A third-parameter window open from the main window's "c" hangs below the page's sequence
+    // edit as the editor opens, above it, and belongs to the editor from then on (as after the
+    // editor's own "c"): a window shown again at its old place moves no more, and the window
+    // would stay under the editor until the user moved the editor. Placed once the editor's
+    // show is handled, so that it is raised above the editor the window system then shows.
+    if (LjapDlg && LjapDlg->isVisible())
+        SetzeBesitzer(LjapDlg, this);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            PlatziereDrittfenster();
+    });
 }
 
 void TForm38::hideEvent(QHideEvent *event)

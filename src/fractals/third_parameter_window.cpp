@@ -3,6 +3,7 @@
 #include "platform/pending_messages.h"
 #include "platform/control_kit.h"
 #include "platform/glyphs.h"
+#include "platform/window_frame.h"
 #include "fractals/fractal_editor_rules.h"
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_info_table.h"
@@ -39,14 +40,15 @@ void ZeigeUnterEdit(QWidget *fenster, const QWidget *edit)
 {
     if (!fenster)
         return;
+    // Placed by its frame, whose width is known only once the window manager has framed it: the
+    // frame rule holds the place until then.
+    if (edit) {
+        const QRect e(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        PlatziereRahmen(fenster, [e](const QSize &rahmen) { return QPoint(e.right() + 1 - rahmen.width(), e.bottom() + 1); });
+    }
     SetzeTransparenz(fenster, WirksameDeckkraft(Einstellungen));
     fenster->show();
     fenster->raise();
-    // Placed once shown, when the frame's width is known.
-    if (edit) {
-        const QPoint ecke = edit->mapToGlobal(QPoint(0, 0));
-        fenster->move(ecke.x() + edit->width() - fenster->frameGeometry().width(), ecke.y() + edit->height());
-    }
 }
 
 namespace {

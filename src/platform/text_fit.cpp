@@ -184,8 +184,16 @@ void SetzeSchrift(QWidget *w, const QFont &f)
         w->setProperty(kEigenerFaktor, faktor);
     else if (w->property(kEigenerFaktor).isValid())
         w->setProperty(kEigenerFaktor, QVariant());
-    if (!(f == w->font()))
-        w->setFont(f);
+    if (f == w->font())
+        return;
+    // A group's title fitted into another font: the controls in the group keep the font they
+    // show (inheriting the group's, they took the title's smaller font along, and a row of
+    // examples in a group with a long title stood smaller than its neighbours).
+    if (qobject_cast<QGroupBox *>(w))
+        for (QWidget *kind : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!kind->isWindow() && !kind->testAttribute(Qt::WA_SetFont))
+                kind->setFont(kind->font());
+    w->setFont(f);
 }
 
 void PasseAn(QWidget *w)

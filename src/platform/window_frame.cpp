@@ -33,6 +33,35 @@ QMargins &BekannterRahmen()
 // The name of a window's watch that keeps its frame in place.
 constexpr char kRahmenplatzName[] = "HalteRahmenplatz";
 
+// The name of a window's last placement rule (kept while the window stands where it put it).
+constexpr char kRegelName[] = "GemerkteRahmenregel";
+
+// A window's last placement rule and the frame corner it gave, as long as neither the user nor
+// the program has placed the window elsewhere since.
+class TGemerkteRegel : public QObject
+{
+public:
+    TGemerkteRegel(QWidget *fenster, TRahmenregel regel) : QObject(fenster), regel(std::move(regel))
+    {
+        setObjectName(QLatin1String(kRegelName));
+    }
+
+    TRahmenregel regel;
+    std::optional<QPoint> ecke;
+};
+
+TGemerkteRegel *GemerkteRegel(const QWidget *fenster)
+{
+    return fenster ? fenster->findChild<TGemerkteRegel *>(QLatin1String(kRegelName), Qt::FindDirectChildrenOnly)
+                   : nullptr;
+}
+
+// The window is the user's or stands where the program put it otherwise: its rule is forgotten.
+void VergissRegel(QWidget *fenster)
+{
+    delete GemerkteRegel(fenster);
+}
+
 } // namespace
 
 QMargins GibFensterrahmen(const QWidget *fenster)
@@ -66,7 +95,8 @@ void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke)
     // window manager frames it at that place); a window made but not framed yet is placed
     // by its inside.
     const bool rahmenBekannt = fenster->frameGeometry() != fenster->geometry();
-    if (!Rahmenersatz() && (rahmenBekannt || !fenster->testAttribute(Qt::WA_WState_Created))) {
+    const bool gemacht = fenster->testAttribute(Qt::WA_WState_Created);
+    if (!Rahmenersatz() && ((rahmenBekannt && gemacht) || (!gemacht && !rahmenBekannt))) {
         fenster->move(ecke);
         return;
     }
@@ -134,7 +164,7 @@ public:
             return false;
         switch (ereignis->type()) {
         case QEvent::Hide:
-            Ende();
+            Ende(kBehalten);
             break;
         case QEvent::Show:
             if (!ereignis->spontaneous() && gerahmtSeit_ < 0)
@@ -146,7 +176,7 @@ public:
             if (!ereignis->spontaneous()) {
                 auto *fenster = static_cast<QWidget *>(parent());
                 if (!setzt_ && (fenster->isVisible() || fenster->geometry().topLeft() != gesetzt_))
-                    Ende();
+                    Ende(kVergessen);
                 break;
             }
             Frage();
@@ -200,9 +230,12 @@ private:
         const qint64 jetzt = uhr_.elapsed();
         if (beendet_)
             return;
-        if (jetzt > kLaengsteFristMs || (gerahmtSeit_ >= 0 && jetzt - gerahmtSeit_ > kFristMs)
-            || MaustasteGedrueckt()) {
-            Ende();
+        if (MaustasteGedrueckt()) {
+            Ende(kVergessen);
+            return;
+        }
+        if (jetzt > kLaengsteFristMs || (gerahmtSeit_ >= 0 && jetzt - gerahmtSeit_ > kFristMs)) {
+            Ende(kBehalten);
             return;
         }
         if (!fenster->isVisible())
@@ -210,7 +243,9 @@ private:
         const std::optional<TSystemfenster> system = FrageFensterBeimSystem(fenster);
         if (!system) {
             // No window system to ask: Qt placed the window where it was asked to.
-            Ende();
+            erreicht_ = true;
+            ecke_ = GibRahmenrechteck(fenster).topLeft();
+            Ende(kBehalten);
             return;
         }
         if (system->rahmen.isNull() || system->maximiert)
@@ -225,18 +260,19 @@ private:
         // A window manager may nudge a window it maps by a pixel.
         if (ab.manhattanLength() <= 1) {
             erreicht_ = true;
+            ecke_ = aussen.topLeft();
             return;
         }
         // Moved off its place at its size by the user, faster than a look could see the button
         // held (a held one ends the watch above).
         if (erreicht_ && gleichGross && VomNutzerBewegt(*system, false)) {
-            Ende();
+            Ende(kVergessen);
             return;
         }
         if (jetzt - letzteAnfrage_ < kAntwortMs)
             return;
         if (anfragen_ >= kAnfragen) {
-            Ende();
+            Ende(kBehalten);
             return;
         }
         ++anfragen_;
@@ -245,8 +281,21 @@ private:
             fenster, QRect(ecke + QPoint(system->rahmen.left(), system->rahmen.top()), system->innen.size()));
     }
 
-    void Ende()
+    // Whether the window's rule is kept for a later placement (PlatziereNachRegel): not when the
+    // user or the program has placed the window elsewhere.
+    enum TEnde { kBehalten, kVergessen };
+
+    void Ende(TEnde wie)
     {
+        if (beendet_)
+            return;
+        auto *fenster = static_cast<QWidget *>(parent());
+        if (TGemerkteRegel *gemerkt = GemerkteRegel(fenster)) {
+            if (wie == kVergessen || !erreicht_)
+                VergissRegel(fenster);
+            else
+                gemerkt->ecke = ecke_;
+        }
         beendet_ = true;
         takt_.stop();
         parent()->removeEventFilter(this);
@@ -257,7 +306,7 @@ private:
     }
 
     TRahmenregel regel_;
-    QPoint gesetzt_;
+    QPoint gesetzt_, ecke_;
     QElapsedTimer uhr_;
     QBasicTimer takt_;
     qint64 gerahmtSeit_ = -1, letzteAnfrage_ = -kAntwortMs;
@@ -268,7 +317,7 @@ private:
 
 } // namespace
 
-void PlatziereRahmen(QWidget *fenster, TRahmenregel regel)
+void PlatziereRahmen(QWidget *fenster, TRahmenregel regel, TRegelart art)
 {
     if (!fenster || !regel)
         return;
@@ -280,12 +329,36 @@ void PlatziereRahmen(QWidget *fenster, TRahmenregel regel)
         SetzeRahmenecke(fenster, regel(fenster->size().grownBy(GibFensterrahmen(fenster))));
         return;
     }
+    VergissRegel(fenster);
+    if (art == TRegelart::folgt)
+        new TGemerkteRegel(fenster, regel);
     auto *halte = fenster->findChild<THalteRahmenplatz *>(QLatin1String(kRahmenplatzName), Qt::FindDirectChildrenOnly);
     if (halte)
         halte->SetzeRegel(std::move(regel));
     else
         halte = new THalteRahmenplatz(fenster, std::move(regel));
     halte->Setze();
+}
+
+void PlatziereNachRegel(QWidget *fenster)
+{
+    TGemerkteRegel *gemerkt = GemerkteRegel(fenster);
+    if (!fenster || !gemerkt || !fenster->isVisible())
+        return;
+    // Still held by its watch: the watch asks the rule again as the window changes.
+    if (fenster->findChild<THalteRahmenplatz *>(QLatin1String(kRahmenplatzName), Qt::FindDirectChildrenOnly)) {
+        PlatziereRahmen(fenster, gemerkt->regel, TRegelart::folgt);
+        return;
+    }
+    // Where the rule put it, as the window system has it: the program's place, placed again.
+    const std::optional<TSystemfenster> system = FrageFensterBeimSystem(fenster);
+    const QPoint jetzt = system && !system->rahmen.isNull() ? system->innen.marginsAdded(system->rahmen).topLeft()
+                                                            : GibRahmenrechteck(fenster).topLeft();
+    if (!gemerkt->ecke || (jetzt - *gemerkt->ecke).manhattanLength() > 1) {
+        VergissRegel(fenster);
+        return;
+    }
+    PlatziereRahmen(fenster, gemerkt->regel, TRegelart::folgt);
 }
 
 void ZentriereRahmen(QWidget *fenster, const QRect &flaeche, const QRect &grenze)

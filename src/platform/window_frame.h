@@ -37,12 +37,22 @@ void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke);
 // Where a window's frame goes, by the frame's size: the corner of the frame's top left.
 using TRahmenregel = std::function<QPoint(const QSize &rahmen)>;
 
+// Whether a rule reads the controls it places the window at anew at each call (folgt), so that
+// the window may follow them later (PlatziereNachRegel), or holds places taken once (fest).
+enum class TRegelart { fest, folgt };
+
 // The one placement of a window by its frame: the frame's top-left corner goes where `regel`
 // says for the frame's size, also before the window manager has framed it, and stays there
 // while the window shows and is framed, whatever its own show and the scale it takes do to its
 // size (each size is placed by the rule again). A drag by the user, or a move of the program's
 // own, ends the rule's hold; a window shown again is placed anew only by a new call.
-void PlatziereRahmen(QWidget *fenster, TRahmenregel regel);
+void PlatziereRahmen(QWidget *fenster, TRahmenregel regel, TRegelart art = TRegelart::fest);
+
+// A shown window placed by a rule that follows its controls (TRegelart::folgt) and standing
+// where that rule put it (neither the user nor the program has placed it elsewhere since) is
+// placed by the rule again, at the controls' places and the window's size now (after a scale
+// switch). Any other window stays where it is.
+void PlatziereNachRegel(QWidget *fenster);
 
 // Places the window so that the centre of its frame is the centre of `flaeche` (the screen's
 // work area, or the window it belongs to), by `PlatziereRahmen`; with `grenze`, moved as little

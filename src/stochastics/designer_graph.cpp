@@ -18,6 +18,7 @@
 #include "stochastics/distribution_arrays.h"
 #include "windows/module_tab_set.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 #include "document/module_numbers.h"
@@ -28,6 +29,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -40,7 +42,6 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 std::function<void(TFrageDlg &)> ZeigeLoeschfrage = [](TFrageDlg &d) { d.exec(); };
@@ -208,8 +209,22 @@ public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *e) override
     {
-        if (objekt == rahmen_ && e->type() == QEvent::Resize)
-            Passe();
+        if (objekt != rahmen_ || e->type() != QEvent::Resize)
+            return false;
+        // While the scale switch gives the frame its new size, the page and its rows still have
+        // the sizes of the other scale: fitted to them, the frame kept the larger height and grew
+        // at every switch (the bar below it lower each time). Fitted once the switch is done.
+        if (SkalierungLaeuft()) {
+            if (!wartet_) {
+                wartet_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    wartet_ = false;
+                    Passe();
+                });
+            }
+            return false;
+        }
+        Passe();
         return false;
     }
 
@@ -257,7 +272,7 @@ private:
     QWidget *inhalt_;
     int entwurf_;
     std::vector<TSpalte> spalten_;
-    bool passt_ = false;
+    bool passt_ = false, wartet_ = false;
 };
 
 } // namespace

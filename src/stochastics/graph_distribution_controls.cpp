@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <tuple>
 #include <vector>
@@ -310,10 +311,30 @@ void PlatziereUnter(QWidget *dialog, const QRect &bezugGlobal)
     });
 }
 
+namespace {
+
+// Places the dialog below the screen rectangle that `bezug` gives at each call: the rule reads
+// the control anew, so the dialog follows it when the control moves or grows (a scale switch).
+void PlatziereUnterFolgend(QWidget *dialog, std::function<QRect()> bezug)
+{
+    PlatziereRahmen(
+        dialog,
+        [bezug = std::move(bezug)](const QSize &rahmen) {
+            const QRect r = bezug();
+            return DialogplatzUnter(r, rahmen, VerfuegbarerBereich(r.bottomRight()));
+        },
+        TRegelart::folgt);
+}
+
+} // namespace
+
 void PlatziereUnter(QWidget *dialog, const QWidget *bezug)
 {
-    if (bezug)
-        PlatziereUnter(dialog, QRect(bezug->mapToGlobal(QPoint(0, 0)), bezug->size()));
+    if (!bezug)
+        return;
+    PlatziereUnterFolgend(dialog, [ort = QPointer<const QWidget>(bezug), alt = QRect(bezug->mapToGlobal(QPoint(0, 0)), bezug->size())] {
+        return ort ? QRect(ort->mapToGlobal(QPoint(0, 0)), ort->size()) : alt;
+    });
 }
 
 void GrafikStochdlgKnopf(int seite)
@@ -326,14 +347,17 @@ void GrafikStochdlgKnopf(int seite)
         return;
     }
     if (Graphik && Graphik->PageControlStochGra) {
-        QWidget *reiter = Graphik->PageControlStochGra;
-        QRect bezug(reiter->mapToGlobal(QPoint(0, 0)), reiter->size());
-        // The 3D colour window may lie just there: the dialog goes below it.
-        QWidget *farbe = GibFormular(QStringLiteral("FarbRot"));
-        const int oben =
-            UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? farbe->frameGeometry() : QRect());
-        bezug.setBottom(oben - 1);
-        PlatziereUnter(d, bezug);
+        PlatziereUnterFolgend(d, [reiter = QPointer<QWidget>(Graphik->PageControlStochGra)] {
+            if (!reiter)
+                return QRect();
+            QRect bezug(reiter->mapToGlobal(QPoint(0, 0)), reiter->size());
+            // The 3D colour window may lie just there: the dialog goes below it.
+            QWidget *farbe = GibFormular(QStringLiteral("FarbRot"));
+            const int oben =
+                UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? farbe->frameGeometry() : QRect());
+            bezug.setBottom(oben - 1);
+            return bezug;
+        });
     }
     d->Zeige(seite);
     if (auto *p = GibElement<QWidget>(d, QStringLiteral("Panel1")))

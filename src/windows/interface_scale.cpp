@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -143,7 +144,10 @@ void SkaliereSchrift(QWidget *w, bool gross)
 // of their own.
 bool IstProgrammfenster(const QWidget *w)
 {
-    if (w == Form1 || w == Graphik || !w->isWindow())
+    // The main menu bar is a window only while it is detached: it is part of the main window and
+    // shows in the main window's font (scaled as a window of its own, it kept that scale's font
+    // when it came back at the other scale).
+    if (w == Form1 || w == Graphik || !w->isWindow() || qobject_cast<const QMenuBar *>(w))
         return false;
     const Qt::WindowType art = w->windowType();
     return qobject_cast<const QDialog *>(w) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window;
@@ -332,12 +336,25 @@ bool IstSkaliert(const QWidget *fenster)
     return fenster && fenster->property("skala125").toBool();
 }
 
+namespace {
+
+// How many windows are being scaled now (SkaliereFenster runs).
+int laufendeSkalierungen = 0;
+
+} // namespace
+
+bool SkalierungLaeuft()
+{
+    return laufendeSkalierungen > 0;
+}
+
 void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
 {
     // Each window takes a scale once: a window that already has it (scaled by the switch and
     // shown afterwards, or created and shown while 125 % is on) stays as it is.
     if (!fenster || IstSkaliert(fenster) == gross)
         return;
+    const QScopedValueRollback<int> laeuft(laufendeSkalierungen, laufendeSkalierungen + 1);
     fenster->setProperty("skala125", gross);
     // The controls of a dialog owned by this window belong to the dialog's own scaling.
     QList<QWidget *> kinder = fenster->findChildren<QWidget *>();
@@ -668,7 +685,13 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     Rufe(Dienste().OrdneRaumleiste);
     // The inputs of the current function row show its colour again in both windows.
     FaerbeZeilenfelder(f);
-    // Every shown window that grew past the work area is pulled back into it.
+    // A shown window that hangs at a control by its rule and stands where the rule put it goes
+    // where the rule puts it at the control's new place and its own new size (a dialog below the
+    // full-screen bar stays below the grown bar); one the user moved stays where the user left
+    // it. Every shown window that grew past the work area is pulled back into it.
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible() && IstNebenfenster(fenster))
+            PlatziereNachRegel(fenster);
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible() && IstProgrammfenster(fenster) && !Angedockt(fenster))
             PlatziereImArbeitsbereich(fenster, arbeitsflaeche);

@@ -44,6 +44,11 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse);
 // Whether `fenster` has the 125 % scale (SkaliereFenster).
 bool IstSkaliert(const QWidget *fenster);
 
+// Whether a window is being scaled now: its controls take their new places one after the other,
+// so a control that lays out others by their sizes waits for the end (each control is placed
+// from its own place before the switch).
+bool SkalierungLaeuft();
+
 // The one-line labels of `fenster` that still stand where the 125 % scale put them, each as
 // wide as the scale makes it for the caption it shows now: the few pixels the scale added for
 // an earlier caption go, and the new one gets what it misses. A labelling calls it, so that a

@@ -165,8 +165,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void PlatziereAchsentasten(); // the shown axis keypad under the opener of its caption
     void BaueAchsenseite();
     void BaueTasten();
     void BaueAchsentasten();

@@ -12,6 +12,7 @@
 #include "windows/module_tab_set.h"
 #include "windows/graph_window.h"
 
+#include <QMoveEvent>
 #include <QColorDialog>
 #include <QEvent>
 #include <QFrame>
@@ -173,9 +174,24 @@ void TBeschriftungDlg::ZeigeAchsentasten(bool y)
     }
     merkobject2 = Achsen[std::size_t(y)].Titel;
     merkobject2->setFocus();
-    const QWidget *oeffner = Achsentastenoeffner[std::size_t(y)];
-    Achsentastenfeld->move(oeffner->mapToGlobal(QPoint(0, oeffner->height())));
+    PlatziereAchsentasten();
     Achsentastenfeld->show();
+}
+
+void TBeschriftungDlg::PlatziereAchsentasten()
+{
+    const QWidget *oeffner = Achsentastenoeffner[merkobject2 == Achsen[1].Titel ? 1 : 0];
+    if (Achsentastenfeld && oeffner)
+        Achsentastenfeld->move(oeffner->mapToGlobal(QPoint(0, oeffner->height())));
+}
+
+// The axis keypad hangs under its opener: it goes along when the dialog is moved (left behind,
+// it lay over the dialog's controls once the dialog was dragged beneath it).
+void TBeschriftungDlg::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (Achsentastenfeld && Achsentastenfeld->isVisible())
+        PlatziereAchsentasten();
 }
 
 // A symbol button: inserts its symbol into the last used caption edit (the x axis title at first).

@@ -1130,6 +1130,10 @@ void LegeMenueleisteAus(bool an, bool vomNutzer)
         f.resize(f.width(), f.height() + schritt);
         f.vergroesserbar = false;
         f.setProperty(kMenuehoehe, hoehe);
+        // The docked graph window keeps the main window's height at once (a drawing that follows
+        // finds both windows equally high).
+        if (Graphik && !Graphik->isMaximized() && !Praesentationsmodus)
+            Graphik->resize(Graphik->width(), f.height());
     }
     if (QAction *punkt = GibElement<QAction>(Form1, "ZeigeHauptmenuleiste1"))
         punkt->setChecked(an);

@@ -54,8 +54,15 @@ QWidget *GezeigtesElement(const char *fenster, const char *name)
 
 QWidget *Nachbar(QWidget *w, const char *name)
 {
-    if (name)
-        return w->parentWidget()->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    // A control of the same parent, or a shown one beside its group in the same window.
+    if (name) {
+        if (auto *n = w->parentWidget()->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            return n;
+        for (QWidget *n : w->window()->findChildren<QWidget *>(QLatin1String(name)))
+            if (n->isVisible())
+                return n;
+        return nullptr;
+    }
     for (QWidget *n : w->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (n != w && n->isVisible() && n->metaObject() == w->metaObject() && GibBeschriftungsbreite(n) > 0)
             return n;
@@ -157,6 +164,14 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
             GrafikSpeedButton113Click();
         EXPECT_TRUE(WarteBis([] { return BaumDesigner && Gezeigt(BaumDesigner); }, kAntwortMs)) << "tree designer";
     };
+    // The data module's examples page, and its first page again afterwards.
+    const auto beispielseite = [] {
+        if (Form1->PageControl2->count() > 3) {
+            Form1->PageControl2->setTabVisible(3, true);
+            Form1->PageControl2->setCurrentIndex(3);
+        }
+    };
+    const auto ersteSeite = [] { Form1->PageControl2->setCurrentIndex(0); };
     const std::vector<TBeschriftung> zeilen = {
         // "Polygons" / "Linestrings": two lines in the edit group and the graph window's object bar.
         {"Form1", "VieleckeButton", nullptr, mGeometrie, kAngedockt, {}},
@@ -182,7 +197,7 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
              Laufe();
          }},
         // "Import Daten" / "Import Data" beside "Export Daten".
-        {"Form1", "GroupBox89", "GroupBox90", mDaten, kAngedockt, {}},
+        {"Form1", "GroupBox89", "GroupBox90", mDaten, kAngedockt, ersteSeite},
         // The family's parameter tabs "a = 1", "b = 2,5" beside "b =".
         {"Form1", "TabSetV", "Label303", mFunktionen, kAngedockt, formel},
         // The range captions of a family: "m von" / "m from" before "bis" / "to", in both windows.
@@ -195,6 +210,16 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
         {"BaumDesigner", "Label1", "CheckBox1", mStochastik, kBeide, designer},
         // "1. Dateneingabe" beside "2. Regression" on the full-screen data page.
         {"Graphik", "SplineBButt1", "SplineBButt3", mDaten, kVollbild, {}},
+        // The examples of physics, chemistry and biology in the font of "Beispiele Log-Plots" below
+        // their group (the group's title, fitted into a smaller font, took its buttons along).
+        {"Form1", "BFreierFall", "SpeedButton284", mDaten, kAngedockt, beispielseite},
+        {"Form1", "Button11", "SpeedButton284", mDaten, kAngedockt, beispielseite},
+        {"Form1", "Button12", "SpeedButton284", mDaten, kAngedockt, beispielseite},
+        {"Form1", "Button15", "SpeedButton284", mDaten, kAngedockt, beispielseite},
+        {"Form1", "Button13", "SpeedButton284", mDaten, kAngedockt, beispielseite},
+        {"Form1", "Button17", "SpeedButton284", mDaten, kAngedockt, beispielseite},
+        {"Form1", "Button18", "SpeedButton284", mDaten, kAngedockt, beispielseite},
+        {"Form1", "Button19", "SpeedButton284", mDaten, kAngedockt, beispielseite},
     };
     QStringList fehler;
     Durchlaufe([&](bool gross, bool englisch, bool vollbild) {

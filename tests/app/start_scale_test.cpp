@@ -59,8 +59,9 @@ protected:
         std::vector<QWidget *> fenster;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             const Qt::WindowType art = w->windowType();
+            // (The main menu bar, detached while hidden, is a part of the main window.)
             if (w != Form1 && w != Graphik && !w->objectName().isEmpty()
-                && !w->objectName().startsWith(QLatin1String("qt_"))
+                && !w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<QMenuBar *>(w)
                 && (qobject_cast<QDialog *>(w) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window))
                 fenster.push_back(w);
         }

@@ -24,6 +24,8 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPointer>
@@ -225,8 +227,87 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
     }
 }
 
+// The settings dialog opened below the full-screen bar at 100 % stays below the bar through the
+// bar's scale switches (the bar grows at 125 %: a dialog that kept its top covered "kumuliert"
+// and "standardisiert"), where opening it at that scale puts it; closed and opened again after
+// them, it opens there, never a title bar lower. One dragged away by the user stays where the
+// user put it.
+TEST_F(Fensterplaetze, TheSettingsDialogStaysBelowTheBarThroughFullScreenScaleSwitches)
+{
+    // At 100 %, switched as the user does (the buttons keep the scale shown).
+    if (Graphik->gross)
+        Form1->GroesserButton->click();
+    ASSERT_FALSE(Graphik->gross);
+    Klicke(mStochastik);
+    StartePraesentation(true);
+    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
+    ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
+    WaehleStochastikseite(sBin, Form1);
+    Laufe();
+    // Below the bar's page control, the frame's right edge 2 pixels inside the control's.
+    const auto soll = [](const QSize &groesse) {
+        const QRect r = AufSchirm(Graphik->PageControlStochGra);
+        return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
+    };
+    const auto amPlatz = [&soll](const QRect &r) { return r.topLeft() == soll(r.size()); };
+    const auto zeige = [] { Druecke(Graphik, "SpeedButton123"); };
+    zeige();
+    QWidget *dialog = GibFormular(QStringLiteral("Stochdlg"));
+    ASSERT_NE(dialog, nullptr);
+    const QRect erster = Oeffnung(dialog, [] {}, amPlatz);
+    EXPECT_TRUE(amPlatz(erster)) << Text(erster);
+    auto *skala = Graphik->GroesserButton2;
+    ASSERT_NE(skala, nullptr);
+    // The bar's page control at each scale as the first switch there lays it out (at 100 % as
+    // entering "Vollbild" does): every later switch gives it again.
+    QRect bei[2];
+    bei[0] = AufSchirm(Graphik->PageControlStochGra);
+    for (int wechsel = 1; wechsel <= 4; ++wechsel) {
+        SCOPED_TRACE("scale switch " + std::to_string(wechsel));
+        const bool gross = !Graphik->gross;
+        skala->click();
+        ASSERT_TRUE(WarteBis([gross] { return Graphik->gross == gross; }, kGrenzeMs));
+        Laufe();
+        const QRect bar = AufSchirm(Graphik->PageControlStochGra);
+        if (bei[gross].isNull())
+            bei[gross] = bar;
+        EXPECT_EQ(Text(bar), Text(bei[gross])) << "the bar's page control moved or grew, the strip " << Text(Graphik->CoolBar2->geometry());
+        const QRect rahmen = Rahmen(dialog, amPlatz);
+        EXPECT_FALSE(rahmen.intersects(bar)) << "frame " << Text(rahmen) << " on the bar " << Text(bar);
+        EXPECT_TRUE(amPlatz(rahmen)) << "shown at " << Text(rahmen);
+        for (const char *name : {"CheckBox9", "CheckBox10"})
+            if (auto *k = Graphik->PageControlStochGra->findChild<QWidget *>(QLatin1String(name)); k && k->isVisible())
+                EXPECT_FALSE(rahmen.intersects(AufSchirm(k))) << name << " covered";
+        Verberge(dialog);
+        const QRect wieder = Oeffnung(dialog, zeige, amPlatz);
+        EXPECT_TRUE(amPlatz(wieder)) << "opened again at " << Text(wieder);
+    }
+    // Dragged away, it keeps the user's place through a switch.
+    ASSERT_TRUE(ZieheFensterAmTitel(XFenster(dialog), QPoint(-300, 0)));
+    const QRect gezogen = Rahmen(dialog);
+    skala->click();
+    Laufe();
+    EXPECT_EQ(Rahmen(dialog).topLeft(), gezogen.topLeft()) << "the user's place went";
+    Verberge(dialog);
+    // Docked again, once the window system shows the docked frame: "Vollbild" entered at 125 %
+    // lays the bar out as the switches did.
+    bool angedockt = false;
+    QObject beobachter;
+    BeobachteGesetztesLayout(&beobachter, [&angedockt] { angedockt = true; });
+    BeendePraesentation();
+    ASSERT_TRUE(WarteBis([&angedockt] { return angedockt && !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
+    ASSERT_TRUE(Graphik->gross);
+    StartePraesentation(true);
+    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
+    ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
+    WarteBis([&bei] { return AufSchirm(Graphik->PageControlStochGra) == bei[1]; }, kGrenzeMs);
+    EXPECT_EQ(Text(AufSchirm(Graphik->PageControlStochGra)), Text(bei[1])) << "entered at 125 %";
+    BeendePraesentation();
+    ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
+}
+
 // The logistic dialog opens just above its button, right-aligned with it, at every opening, also
-// after the user dragged it away; the data dialog opened from the main window's button opens at
+// after the user closed it or dragged it away; the data dialog opened from the main window's button opens at
 // the screen's right edge and afterwards where the user left it, from the graph window's button
 // below the graph window's function edit at the right edge; never a title bar lower at a later
 // opening.
@@ -256,8 +337,17 @@ TEST_F(Fensterplaetze, TheDataDialogsOpenWhereTheirButtonsOrTheUserPutThem)
         QRect soll(QPoint(), erster.size());
         soll.moveBottomRight(QPoint(k.right() + 1, k.top() + 2));
         EXPECT_EQ(Text(erster), Text(AufDemSchirm(soll)));
+        // Closed by its "Schließen" and by the window manager's close button (the window system
+        // lets the window go: its next opening is a new one, whose frame Qt still knew).
+        Druecke(LogiDlg, "OKBtn");
         Verberge(LogiDlg);
-        EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "second opening";
+        EXPECT_EQ(Text(Oeffnung(LogiDlg, zeige)), Text(erster)) << "opening after \"Schließen\"";
+        ASSERT_TRUE(SchliesseBeimVerwalter(XFenster(LogiDlg)));
+        ASSERT_TRUE(WarteBis([] { return !LogiDlg->isVisible(); }, kGrenzeMs));
+        Verberge(LogiDlg);
+        EXPECT_EQ(Text(Oeffnung(LogiDlg, zeige)), Text(erster)) << "opening after the title bar's close button";
+        Verberge(LogiDlg);
+        EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "opening after a hide";
         ASSERT_TRUE(ZieheFensterAmTitel(XFenster(LogiDlg), QPoint(60, 40)));
         Verberge(LogiDlg);
         EXPECT_TRUE(Nahe(Oeffnung(LogiDlg, zeige), erster, 0)) << "opening after the drag";
@@ -287,6 +377,61 @@ TEST_F(Fensterplaetze, TheDataDialogsOpenWhereTheirButtonsOrTheUserPutThem)
         EXPECT_TRUE(Nahe(Oeffnung(SplineDlg, vomGrafikfenster), platz, 0)) << "second opening by the graph window";
         Verberge(SplineDlg);
     }
+}
+
+// The third-parameter window hangs below the Lyapunov editor's sequence edit, right-aligned with
+// it, above the editor: opened by the editor's "c", and, open from the main window's "c", at the
+// editor's next opening (it stayed where the main window put it, under the editor, until the
+// editor was moved).
+TEST_F(Fensterplaetze, TheThirdParameterWindowHangsBelowTheLyapunovEditorsSequence)
+{
+    Klicke(mFraktale);
+    if (auto *typen = Form1->findChild<QTabBar *>(QStringLiteral("TabControl1")))
+        typen->setCurrentIndex(2);
+    Laufe();
+    auto *folge = Form1->findChild<QLineEdit *>(QStringLiteral("EditZustaende"));
+    QWidget *editor = GibFormular(QStringLiteral("Form38"));
+    QWidget *drittes = GibFormular(QStringLiteral("LjapDlg"));
+    ASSERT_TRUE(folge && editor && drittes);
+    folge->setText(QStringLiteral("bcab"));
+    Laufe();
+    // Below the page's sequence edit, the frames' right edges together.
+    const auto unterDerFolge = [editor](const QRect &r) {
+        const QRect e = AufSchirm(editor->findChild<QWidget *>(QStringLiteral("EditZustaende")));
+        return r.topLeft() == QPoint(e.right() + 1 - r.width(), e.bottom() + 1);
+    };
+    const auto pruefe = [&](const char *wann) {
+        SCOPED_TRACE(wann);
+        ASSERT_TRUE(WarteBis([drittes] { return drittes->isVisible(); }, kGrenzeMs)) << "not shown";
+        const QRect rahmen = Rahmen(drittes, unterDerFolge);
+        const QRect e = AufSchirm(editor->findChild<QWidget *>(QStringLiteral("EditZustaende")));
+        EXPECT_TRUE(unterDerFolge(rahmen)) << Text(rahmen) << ", the sequence edit " << Text(e);
+        EXPECT_TRUE(WarteBis([drittes] {
+            const std::uint32_t x = XFenster(drittes);
+            return x && GibFensterBei(GibFensterrechteck(x).center()) == x;
+        }, kGrenzeMs)) << Fenstername(GibFensterBei(GibFensterrechteck(XFenster(drittes)).center())).toStdString()
+                       << " lies over it";
+    };
+    for (const int oeffnung : {1, 2, 3}) {
+        SCOPED_TRACE("opening " + std::to_string(oeffnung) + " of the editor");
+        Druecke(Form1, "FormeleditLjapButton");
+        ASSERT_TRUE(WarteBis([editor] { return !Rahmen(editor).isNull(); }, kGrenzeMs));
+        if (oeffnung == 1) {
+            Druecke(editor, "SpeedButton232");
+            pruefe("opened by the editor's \"c\"");
+        } else {
+            pruefe("open from the main window's \"c\" as the editor opened");
+        }
+        editor->close();
+        ASSERT_TRUE(WarteBis([editor, drittes] { return !editor->isVisible() && !drittes->isVisible(); }, kGrenzeMs));
+        Laufe();
+        // The main window's "c" opens it again, at the preview group.
+        auto *c = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton232"));
+        ASSERT_NE(c, nullptr);
+        c->click();
+        ASSERT_TRUE(WarteBis([drittes] { return !Rahmen(drittes).isNull(); }, kGrenzeMs));
+    }
+    drittes->hide();
 }
 
 // "Speichern unter", "Öffnen" and the print dialog open with their frames centred on the screen,
@@ -419,4 +564,91 @@ TEST_F(Fensterplaetze, AScaleRoundTripLeavesTheMainWindowsAsAStartAtThatScale)
         ASSERT_EQ(Graphik->gross, schritt.gross);
         vergleiche(bild(), schritt.soll);
     }
+}
+
+
+// The menu bar switched on at one scale and the scale switched: the menu bar and the two main
+// windows are as a start at the new scale with the menu bar on gives them (the bar kept the font
+// of the scale it was switched on at, and the main window the room of that font's bar). While
+// the fractal preview is drawn after the menu bar came, the graph window already has the main
+// window's height.
+TEST_F(Fensterplaetze, TheMenuBarSwitchedOnBeforeAScaleSwitchIsAsAStartWithIt)
+{
+    struct TBild
+    {
+        QRect haupt, grafik;
+        int leiste;
+        double schrift;
+    };
+    const auto bild = [] {
+        auto *leiste = Form1->findChild<QMenuBar *>();
+        EXPECT_TRUE(leiste && leiste->isVisible()) << "no menu bar";
+        return TBild{Rahmen(Form1), Rahmen(Graphik), leiste ? leiste->height() : 0,
+                     leiste ? leiste->font().pointSizeF() : 0.0};
+    };
+    // The menu item of the program running now.
+    const auto menueleiste = [](bool an) {
+        auto *punkt = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1"));
+        ASSERT_NE(punkt, nullptr);
+        if (punkt->isChecked() != an)
+            punkt->trigger();
+        Laufe();
+    };
+    const auto skala = [] {
+        const bool gross = !Graphik->gross;
+        Form1->GroesserButton->click();
+        ASSERT_TRUE(WarteBis([gross] { return Graphik->gross == gross; }, kGrenzeMs));
+        Laufe();
+    };
+    // The starts with the menu bar on, at either scale (a start on this screen is at 125 %; the
+    // scale the user leaves is the next start's).
+    ASSERT_TRUE(Graphik->gross);
+    menueleiste(true);
+    StarteNeu();
+    const TBild start125 = bild();
+    skala();
+    StarteNeu();
+    ASSERT_FALSE(Graphik->gross);
+    const TBild start100 = bild();
+    const auto vergleiche = [](const TBild &ist, const TBild &soll) {
+        EXPECT_EQ(Text(ist.haupt), Text(soll.haupt)) << "main window";
+        EXPECT_EQ(Text(ist.grafik), Text(soll.grafik)) << "graph window";
+        EXPECT_EQ(ist.leiste, soll.leiste) << "menu bar's height";
+        EXPECT_EQ(ist.schrift, soll.schrift) << "menu bar's font";
+    };
+    // Started at 125 % without the bar: 100 %, the bar on, 125 % again; and the other way.
+    for (const bool anfang : {true, false}) {
+        SCOPED_TRACE(anfang ? "started at 125 %" : "started at 100 %");
+        menueleiste(false);
+        if (Graphik->gross != anfang)
+            skala();
+        StarteNeu();
+        ASSERT_EQ(Graphik->gross, anfang);
+        skala();
+        menueleiste(true);
+        {
+            SCOPED_TRACE("menu bar on after the switch");
+            vergleiche(bild(), anfang ? start100 : start125);
+        }
+        skala();
+        SCOPED_TRACE("switched back");
+        vergleiche(bild(), anfang ? start125 : start100);
+    }
+    // In "Fraktale", the menu bar switched on at 100 %: the preview's drawing finds both windows
+    // equally high.
+    menueleiste(false);
+    if (Graphik->gross)
+        skala();
+    Klicke(mFraktale);
+    std::vector<std::pair<int, int>> hoehen;
+    {
+        const TDienstErsatz<void()> zeichne(&TDienste::EinmalZeichnen, [&hoehen] {
+            hoehen.emplace_back(Form1->height(), Graphik->height());
+        });
+        menueleiste(true);
+    }
+    ASSERT_FALSE(hoehen.empty()) << "no preview drawn";
+    for (const auto &[haupt, grafik] : hoehen)
+        EXPECT_EQ(grafik, haupt) << "the graph window while the preview is drawn";
+    menueleiste(false);
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -346,3 +348,57 @@ TEST_F(AxisPainter, ScreenAndExportDrawTheSameProportions)
 }
 
 } // namespace
+
+
+// A row of numbers too long for their centimetre (the k axis of a binomial distribution with
+// n = 10^6: six digits at 500 per cm on a 96 dpi screen) shows every 2nd, 5th, ... position
+// only, each number clear of the next; short numbers keep every position.
+TEST_F(AxisPainter, XNumbersTooLongForTheirCentimetreAreThinnedToRoundSteps)
+{
+    struct TFall
+    {
+        const char *name;
+        int u1, u2;
+        double faktor;
+        int schrittMindestens, schrittHoechstens;
+    };
+    const TFall faelle[] = {
+        {"one digit", -6, 7, 1, 1, 1},
+        {"six digits at 500 per cm", 990, 1003, 500, 2, 5},
+        {"seven digits at 1000 per cm", 1990, 2003, 1000, 2, 10},
+    };
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        // 13 cm at 38 pixels per cm, as the graph window on a 96 dpi screen.
+        TMassstab m = Massstab(f.u1, f.u2, 7, -2, 13 * 38, 9 * 38);
+        m.faktor = f.faktor;
+        TBitmap bild(m.rechts + 1, m.unten + 1);
+        std::vector<TTextEintrag> texte;
+        TAchsenZiel ziel;
+        ziel.Bildschirm = true;
+        ziel.xFaktor = double(m.rechts) / (m.u2 - m.u1);
+        ziel.yFaktor = double(m.unten) / (m.v2 - m.v1);
+        ziel.Protokoll = &texte;
+        ZeichneKoordinatensystem(bild.Canvas, m, TAchsenEinstellungen(), ziel);
+        // The x axis at y = 0 lies inside the view; its numbers stand in the row below it (the
+        // origin's "0" at the axes' crossing is no position of the row).
+        const int y0 = Zeile(m, 0);
+        std::vector<TTextEintrag> zahlen;
+        for (const TTextEintrag &t : texte)
+            if (t.ort.y() > y0 && t.ort.y() < y0 + 20 && t.text != QLatin1String("0"))
+                zahlen.push_back(t);
+        std::sort(zahlen.begin(), zahlen.end(), [](const auto &a, const auto &b) { return a.ort.x() < b.ort.x(); });
+        ASSERT_GE(zahlen.size(), 2u);
+        for (std::size_t k = 1; k < zahlen.size(); ++k)
+            EXPECT_GT(zahlen[k].ort.x(), zahlen[k - 1].ort.x() + zahlen[k - 1].ausdehnung.width())
+                << zahlen[k - 1].text.toStdString() << " runs into " << zahlen[k].text.toStdString();
+        // Round values at one step apart: whole multiples of the step times the unit.
+        const double schritt = (zahlen[1].text.toDouble() - zahlen[0].text.toDouble()) / f.faktor;
+        EXPECT_GE(schritt, f.schrittMindestens);
+        EXPECT_LE(schritt, f.schrittHoechstens);
+        for (const TTextEintrag &z : zahlen) {
+            const double position = z.text.toDouble() / f.faktor;
+            EXPECT_EQ(std::fmod(position, schritt), 0) << z.text.toStdString();
+        }
+    }
+}

@@ -471,6 +471,13 @@ TEST_F(Beschriftungsfenster, AxisKeypadOpensBesideACaptionAndWritesIntoTheCaptio
     EXPECT_TRUE(std::abs(feld.left() - unter.x()) <= 4 || std::abs(feld.right() - schirm.right()) <= 4)
         << "at " << feld.x() << ", " << feld.width() << " wide, opener at " << unter.x() << ", screen to " << schirm.right();
     EXPECT_EQ(d.merkobject2, y.Titel);
+    // The dialog moved (dragged by its title bar): the keypad goes along, under its opener.
+    for (const QPoint schritt : {QPoint(40, 30), QPoint(-70, 10)}) {
+        d.move(d.pos() + schritt);
+        const QPoint jetzt = d.Achsentastenoeffner[1]->mapToGlobal(QPoint(0, d.Achsentastenoeffner[1]->height()));
+        EXPECT_EQ(d.Achsentastenfeld->pos(), jetzt) << "left behind at " << d.Achsentastenfeld->x() << ", "
+                                                    << d.Achsentastenfeld->y();
+    }
 
     // A symbol replaces the selection, the caret stands behind it, and the caption goes to
     // the graph window. The axis keypad writes the Greek delta and the middle dot.
