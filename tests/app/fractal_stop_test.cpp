@@ -77,6 +77,13 @@ std::string Fremdes(const QImage &gezeigt, int typ)
     return {};
 }
 
+// Whether the program is at rest: no drawing, none waiting, no input or request held.
+bool Ruhig()
+{
+    return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
+           && GibWartendeAnfragen() == 0;
+}
+
 // Whether the raster workers hold no column within a second, read from their own state at once,
 // with no message processed meanwhile.
 bool SpaltenFreiBinnenEinerSekunde()
@@ -229,10 +236,7 @@ TEST_F(Fraktalstopp, ADrawingAskedForWhileAnotherRunsStopsItAndRunsAfterIt)
     modul = mFraktale;
     Starte();
     Klicke(mFraktale);
-    const auto ruhig = [] {
-        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
-               && GibWartendeAnfragen() == 0;
-    };
+    const auto ruhig = Ruhig;
     ASSERT_TRUE(LaufeBis(ruhig));
     Funktionsspeicher[41].astep = 6001; // long enough to be inside it
     int tiefe = 0, bilder = 0, vorschauen = 0, fertigeDienstbilder = 0;
@@ -287,10 +291,7 @@ TEST_F(Fraktalstopp, AStopLeavesTheKeysInNoFieldAndOnNoButton)
     Klicke(mFraktale);
     Graphik->show();
     Graphik->activateWindow();
-    const auto ruhig = [] {
-        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
-               && GibWartendeAnfragen() == 0;
-    };
+    const auto ruhig = Ruhig;
     ASSERT_TRUE(LaufeBis([&] { return ruhig() && QApplication::activeWindow() == Graphik; }));
     auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
     ASSERT_TRUE(stopp);
@@ -331,10 +332,7 @@ TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
     const char *const tatname[] = {"F11", "the full-screen scale button", "a language switch in full screen",
                                    "the menu bar on", "a module switch", "Reset", "Ctrl+O of another document",
                                    "Stopp", "the close"};
-    const auto ruhig = [] {
-        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
-               && GibWartendeAnfragen() == 0;
-    };
+    const auto ruhig = Ruhig;
     const auto vollbild = [] { return Graphik && !Graphik->windowstatewsnormal; };
     // Lets the program come to rest; a drawing that goes on (the settings' one at its largest
     // step count) is stopped.
@@ -606,10 +604,7 @@ TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopB
     auto *typen = Fraktalelement<QTabBar>("TabControl1");
     ASSERT_TRUE(typen);
     typen->setCurrentIndex(2);
-    const auto ruhig = [] {
-        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
-               && GibWartendeAnfragen() == 0;
-    };
+    const auto ruhig = Ruhig;
     const auto beruhige = [&] {
         for (int i = 0; i < 20 && !ruhig(); ++i) {
             LaufeBis(ruhig, 100);
@@ -751,10 +746,7 @@ TEST_F(Fraktalstopp, WithTheMenuBarShownEachDrawingIsDrawnOnceAndTheProgramRests
     modul = mFraktale;
     Starte();
     ZeigeHauptmenueleiste(true);
-    const auto ruhig = [] {
-        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
-               && GibWartendeAnfragen() == 0;
-    };
+    const auto ruhig = Ruhig;
     int bilder = 0;
     bool zeichnete = false;
     QTimer waechter;
@@ -800,10 +792,7 @@ TEST_F(Fraktalstopp, TheExampleShowsArrowsComeBackAfterEveryStepAndFiveStepsShow
     modul = mFraktale;
     Starte();
     Klicke(mFraktale);
-    const auto ruhig = [] {
-        return GibAuftragsphase() == TAuftragsphase::Keine && GibZeichentiefe() == 0 && !FraktalzeichnungWartet()
-               && GibWartendeAnfragen() == 0;
-    };
+    const auto ruhig = Ruhig;
     ASSERT_TRUE(LaufeBis(ruhig));
     auto *sofort = GibElement<QCheckBox>(Graphik, "CheckBox3");
     auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
