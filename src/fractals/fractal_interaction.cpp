@@ -79,8 +79,11 @@ TMaus &Maus()
 
 bool Sofort()
 {
-    const auto *box = GibElement<QCheckBox>(Graphik, "CheckBox3");
-    return box && box->isChecked();
+    // The box of the group " Interaktiv " (another module has a control of the name); before the
+    // module's first visit builds it, "sofort neu" is as the box starts: on.
+    QWidget *gruppe = GibElementFallsGebaut<QWidget>(Graphik, QStringLiteral("AktivBox3"));
+    const auto *box = gruppe ? GibElementFallsGebaut<QCheckBox>(gruppe, QStringLiteral("CheckBox3")) : nullptr;
+    return !box || box->isChecked();
 }
 
 bool Massstab()

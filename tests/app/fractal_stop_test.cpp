@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -837,6 +838,25 @@ TEST_F(Fraktalstopp, TheExampleShowsArrowsComeBackAfterEveryStepAndFiveStepsShow
         EXPECT_TRUE(Graphik->RotPfeil->isHidden()) << "the example was not drawn";
         EXPECT_TRUE(vor->isEnabled() && zurueck->isEnabled());
     }
+}
+
+// A document that cannot be read, opened in another module before "Fraktale" was first shown:
+// its Reset leaves the picture to be drawn when the module is shown, as "sofort neu" says.
+TEST_F(Fraktalstopp, AfterAFailedOpenElsewhereTheFractalPictureIsDrawnWhenTheModuleIsShown)
+{
+    Starte();
+    const QString kaputt = Pfad(QStringLiteral("kaputt.kv12"));
+    {
+        QFile f(kaputt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, '\x5a'));
+    }
+    oeffnenname = kaputt;
+    Form1->SpeedButton7Click(Form1);
+    ASSERT_TRUE(LaufeBis(Ruhig));
+    Klicke(mFraktale);
+    EXPECT_TRUE(LaufeBis([] { return Ruhig() && Graphik->RotPfeil->isHidden(); }, 60000))
+        << "the picture was left white";
 }
 
 } // namespace
