@@ -205,7 +205,19 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
             SCOPED_TRACE(f.fenster);
             WaehleStochastikseite(f.seite, Form1);
             Laufe();
-            const QRect bar = AufSchirm(leiste());
+            // The bar takes the page's height once its layout has run (later on a loaded machine):
+            // the window is opened below the bar as it then stands.
+            QRect bar = AufSchirm(leiste());
+            QElapsedTimer ruhig, gesamt;
+            ruhig.start();
+            gesamt.start();
+            while (ruhig.elapsed() < 300 && gesamt.elapsed() < 3000) {
+                WarteBis([] { return false; }, 50);
+                if (const QRect jetzt = AufSchirm(leiste()); jetzt != bar) {
+                    bar = jetzt;
+                    ruhig.restart();
+                }
+            }
             QWidget *fenster = nullptr;
             const auto zeige = [&] {
                 Druecke(Graphik, f.knopf);
