@@ -85,6 +85,28 @@ bool Ruhig()
            && GibWartendeAnfragen() == 0;
 }
 
+// Lets the program come to rest; a drawing that goes on (one at its largest step count) is
+// stopped. Whether it came to rest (or the program ended).
+bool Beruhige()
+{
+    for (int i = 0; i < 20 && Form1 && !Ruhig(); ++i) {
+        LaufeBis(Ruhig, 100);
+        if (!Ruhig())
+            StopButtonClick();
+    }
+    return !Form1 || Ruhig();
+}
+
+// Shows the Lyapunov type of the fractal module shown and lets the program come to rest.
+bool ZeigeLjapunowInRuhe()
+{
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    if (!typen)
+        return false;
+    typen->setCurrentIndex(2);
+    return Beruhige();
+}
+
 // Whether the raster workers hold no column within a second, read from their own state at once,
 // with no message processed meanwhile.
 bool SpaltenFreiBinnenEinerSekunde()
@@ -335,16 +357,7 @@ TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                                    "Stopp", "the close"};
     const auto ruhig = Ruhig;
     const auto vollbild = [] { return Graphik && !Graphik->windowstatewsnormal; };
-    // Lets the program come to rest; a drawing that goes on (the settings' one at its largest
-    // step count) is stopped.
-    const auto beruhige = [&] {
-        for (int i = 0; i < 20 && Form1 && !ruhig(); ++i) {
-            LaufeBis([&] { return ruhig(); }, 100);
-            if (!ruhig())
-                StopButtonClick();
-        }
-        return !Form1 || ruhig();
-    };
+    const auto beruhige = Beruhige;
 
     modul = mFraktale;
     Starte();
@@ -602,19 +615,9 @@ TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopB
     modul = mFraktale;
     Starte();
     Klicke(mFraktale);
-    auto *typen = Fraktalelement<QTabBar>("TabControl1");
-    ASSERT_TRUE(typen);
-    typen->setCurrentIndex(2);
+    ASSERT_TRUE(ZeigeLjapunowInRuhe());
     const auto ruhig = Ruhig;
-    const auto beruhige = [&] {
-        for (int i = 0; i < 20 && !ruhig(); ++i) {
-            LaufeBis(ruhig, 100);
-            if (!ruhig())
-                StopButtonClick();
-        }
-        return ruhig();
-    };
-    ASSERT_TRUE(beruhige());
+    const auto beruhige = Beruhige;
     Funktionsspeicher[43].bstep = 6001;
     QLineEdit *feld = GibElement<QLineEdit>(GibElement<QWidget>(Graphik, "troupbox6"), "Edit4");
     ASSERT_TRUE(feld);
@@ -693,10 +696,7 @@ TEST_F(Fraktalstopp, APrintPictureRunsToItsEndWhateverTheUserDoesAndShowsItsProg
     modul = mFraktale;
     Starte();
     Klicke(mFraktale);
-    auto *typen = Fraktalelement<QTabBar>("TabControl1");
-    ASSERT_TRUE(typen);
-    typen->setCurrentIndex(2);
-    ASSERT_TRUE(LaufeBis([] { return GibZeichentiefe() == 0 && !FraktalzeichnungWartet(); }));
+    ASSERT_TRUE(ZeigeLjapunowInRuhe());
     Funktionsspeicher[43].bstep = 400;
     ASSERT_TRUE(Dienste().ZeichneFraktalbild);
     QImage ohne(240, 160, QImage::Format_RGB32);
