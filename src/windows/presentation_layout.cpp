@@ -251,8 +251,7 @@ public:
         // The key or click that ended the presentation is still on its way through its
         // window's controls.
         frisch = true;
-        if (!takt.isActive())
-            takt.start(kTaktMs, this);
+        Takt(kTaktMs);
         VergleicheDanach();
     }
 
@@ -347,6 +346,9 @@ private:
                 erreicht = uhr.elapsed();
                 MeldeGesetztesLayout();
             }
+            // From here the window's own moves and state changes (and a press inside) call the
+            // check; the tick only ends it once its time is up, so the program rests meanwhile.
+            Takt(kGrenzeMs);
             return;
         }
         if (erreicht >= 0 && VomNutzerBewegt(*system, gezogen) && !VomVerwalter(*g, *system)) {
@@ -365,6 +367,14 @@ private:
         ++anfragen;
         letzteAnfrage = uhr.elapsed();
         FordereFensterrechteckAn(g, ziel);
+        Takt(kTaktMs); // the answer is looked for again within a second
+    }
+
+    void Takt(int ms)
+    {
+        if (taktMs != ms || !takt.isActive())
+            takt.start(ms, this);
+        taktMs = ms;
     }
 
     // What only the window manager does on its own, never a user's drag or resize: the window
@@ -380,6 +390,7 @@ private:
 
     QElapsedTimer uhr;
     QBasicTimer takt;
+    int taktMs = 0;
     QRect ziel;
     qint64 letzteAnfrage = 0, erreicht = -1;
     int anfragen = 0;
