@@ -250,6 +250,9 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
     p.ExportBtn = NeuesElement<QToolButton>(p.GroupBox90, "ExportBtn", {4, 20, 66, 22}, "Export CSV");
     p.SpeedButton125 = NeuesElement<QToolButton>(p.GroupBox90, "SpeedButton125", {72, 20, 92, 22}, "Vorlage erstellen");
     TeileZeile({p.ExportBtn, p.SpeedButton125});
+    // The three buttons read as one row: where the export group's two need a smaller font, the
+    // import button takes it too.
+    VerbindeTextzeilen({p.ImportBtn, p.ExportBtn, p.SpeedButton125});
 }
 
 void ErzeugeSeite2(TForm1 &f, QWidget *seite)

@@ -198,6 +198,9 @@ TEST_F(Beschriftungstabelle, EveryCaptionIsWholeInItsNeighboursFont)
          }},
         // "Import Daten" / "Import Data" beside "Export Daten".
         {"Form1", "GroupBox89", "GroupBox90", mDaten, kAngedockt, ersteSeite},
+        // "Export CSV" and "Vorlage erstellen" in the font of "Import CSV" beside them.
+        {"Form1", "ExportBtn", "ImportBtn", mDaten, kAngedockt, ersteSeite},
+        {"Form1", "SpeedButton125", "ImportBtn", mDaten, kAngedockt, ersteSeite},
         // The family's parameter tabs "a = 1", "b = 2,5" beside "b =".
         {"Form1", "TabSetV", "Label303", mFunktionen, kAngedockt, formel},
         // The range captions of a family: "m von" / "m from" before "bis" / "to", in both windows.
