@@ -351,9 +351,16 @@ TEST_P(FragenBeiDerArbeit, TheQuestionTakesItsAnswerAndTheProgramRestsWhileItIsS
         EXPECT_TRUE(WarteBis([&] { return resets > resetsVorher; }, 5000)) << "\"Ja\" did not reset";
         EXPECT_EQ(Form1->TabSet1->currentIndex(), mStochastik);
         break;
-    case TFrageart::Beenden:
+    case TFrageart::Beenden: {
         EXPECT_TRUE(WarteBis(beendet, 2000)) << "\"Ja\" did not end the program";
-        break;
+        // Ended: no drawing starts any more.
+        bool gezeichnet = false;
+        WarteBis([&] { return (gezeichnet = gezeichnet || GibZeichentiefe() > 0), false; }, 1000);
+        EXPECT_FALSE(gezeichnet) << "a drawing ran after the program ended";
+        uhr.stop();
+        wache.stop();
+        return;
+    }
     case TFrageart::KeinDokument:
         EXPECT_TRUE(Arbeitsfenster()->isVisible());
         break;
