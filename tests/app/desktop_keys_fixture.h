@@ -165,7 +165,7 @@ protected:
 
     // A click through the X server on the middle of a button; false when it is not the
     // topmost thing there.
-    static bool KlickeKnopf(QAbstractButton *k)
+    static bool KlickeKnopf(QAbstractButton *k, const std::function<void()> &waehrend = {})
     {
         const QPoint mitte = k->mapToGlobal(k->rect().center());
         if (GibFensterBei(mitte) != Xfenster(k))
@@ -174,6 +174,9 @@ protected:
         const QMetaObject::Connection v =
             QObject::connect(k, &QAbstractButton::released, [&losgelassen] { losgelassen = true; });
         const bool gesendet = KlickeMaus(mitte);
+        // A work that runs as the click comes: the click reaches the program while it works.
+        if (gesendet && waehrend)
+            waehrend();
         // The release has run the button's handler when the event turn that delivered it ends.
         const bool ok = gesendet && WarteBis([&] { return losgelassen; }, 3000);
         QObject::disconnect(v);

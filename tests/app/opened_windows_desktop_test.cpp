@@ -5,18 +5,35 @@
 
 namespace {
 
+// The buttons of both main windows.
+std::vector<QAbstractButton *> KnoepfeBeiderFenster()
+{
+    std::vector<QAbstractButton *> knoepfe = Klickbare(Form1);
+    for (QAbstractButton *k : Klickbare(Graphik))
+        knoepfe.push_back(k);
+    return knoepfe;
+}
+
 // The two main windows, module by module, docked.
 TEST_F(Geoeffnete, EveryWindowAButtonOfTheMainWindowsOpensTakesTheKeys)
 {
     for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
         SCOPED_TRACE(modul);
         Klicke(modul);
-        DrueckeAlle(modul, false, [] {
-            std::vector<QAbstractButton *> knoepfe = Klickbare(Form1);
-            for (QAbstractButton *k : Klickbare(Graphik))
-                knoepfe.push_back(k);
-            return knoepfe;
-        });
+        DrueckeAlle(modul, false, KnoepfeBeiderFenster);
+    }
+    EXPECT_GT(geoeffnet, 0) << "no button opened a window";
+}
+
+// The same with each click given while the program works (the language set again: the windows
+// relabelled, the captions as before): the click is held and given back after the work, and the
+// window it opens takes the keys as one opened at rest.
+TEST_F(Geoeffnete, EveryWindowAClickGivenDuringAWorkOpensTakesTheKeys)
+{
+    for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+        SCOPED_TRACE(modul);
+        Klicke(modul);
+        DrueckeAlle(modul, false, KnoepfeBeiderFenster, [] { Form1->deutsch1Click(Form1); });
     }
     EXPECT_GT(geoeffnet, 0) << "no button opened a window";
 }

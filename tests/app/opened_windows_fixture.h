@@ -66,7 +66,9 @@ protected:
     // Presses every button of the windows given, one by one (a button a press reveals is
     // pressed in its turn); a window a press opens must be the active one and take the letter
     // typed next, which changes no caption. The failures, by button.
-    void DrueckeAlle(int modul, bool vollbild, const std::function<std::vector<QAbstractButton *>()> &knoepfe)
+    // With `waehrend`, each click is given while that work runs.
+    void DrueckeAlle(int modul, bool vollbild, const std::function<std::vector<QAbstractButton *>()> &knoepfe,
+                     const std::function<void()> &waehrend = {})
     {
         StelleHer(modul, vollbild, GezeigteFenster());
         const std::set<QWidget *> anfang = GezeigteFenster();
@@ -93,7 +95,7 @@ protected:
                                  + k->text() + QLatin1Char('"');
             const std::set<QWidget *> vorher = GezeigteFenster();
             const qsizetype boxenVorher = boxen.size();
-            if (!KlickeKnopf(k)) {
+            if (!KlickeKnopf(k, waehrend)) {
                 StelleHer(modul, vollbild, anfang);
                 continue;
             }
