@@ -10,9 +10,25 @@ namespace {
 
 using Funktionsbeispielbytes = Rundreise;
 
-TEST_F(Funktionsbeispielbytes, FunctionExamples)
+// The show in three parts, so that its shards share it.
+void LadeFunktionsbeispiel(int n)
 {
-    PruefeShow("functions", 142, [](int n) { Rufe(Beispielshows().Funktionen.at(std::size_t(n)), nullptr); });
+    Rufe(Beispielshows().Funktionen.at(std::size_t(n)), nullptr);
+}
+
+TEST_F(Funktionsbeispielbytes, FunctionExamples1To48)
+{
+    PruefeShow("functions", 1, 48, LadeFunktionsbeispiel);
+}
+
+TEST_F(Funktionsbeispielbytes, FunctionExamples49To95)
+{
+    PruefeShow("functions", 49, 95, LadeFunktionsbeispiel);
+}
+
+TEST_F(Funktionsbeispielbytes, FunctionExamples96To142)
+{
+    PruefeShow("functions", 96, 142, LadeFunktionsbeispiel);
 }
 
 } // namespace

@@ -74,6 +74,14 @@ protected:
     // started once, and an example loaded once more saves the bytes of its first load.
     void PruefeShow(const char *name, int anzahl, const std::function<void(int)> &lade, bool frisch = true)
     {
+        PruefeShow(name, 1, anzahl, lade, frisch);
+    }
+
+    // The same for the examples von .. bis (a long show checked in parts, each a test of its
+    // own); the first of them is loaded after the one before it too.
+    void PruefeShow(const char *name, int von, int bis, const std::function<void(int)> &lade, bool frisch = true)
+    {
+        const int anzahl = bis;
         QStringList abweichend;
         const auto melde = [&](int n, const char *wie, const std::string &stelle) {
             if (!stelle.empty())
@@ -84,7 +92,7 @@ protected:
         };
         std::vector<QByteArray> referenz(std::size_t(anzahl) + 1);
         Form1->AntwortJa = true;
-        for (int n = 1; n <= anzahl; ++n) {
+        for (int n = von; n <= anzahl; ++n) {
             if (frisch) {
                 Beende();
                 Starte();
@@ -104,7 +112,9 @@ protected:
             Beende();
             Starte();
             Form1->AntwortJa = true;
-            for (int n = 1; n <= anzahl; ++n) {
+            if (von > 1)
+                LadeUndSpeichere([&] { lade(von - 1); });
+            for (int n = von; n <= anzahl; ++n) {
                 const QByteArray &erst = referenz[std::size_t(n)];
                 for (const char *wie : {"loaded after the example before", "loaded once more"}) {
                     const QByteArray b = LadeUndSpeichere([&] { lade(n); });
