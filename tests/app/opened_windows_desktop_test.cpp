@@ -3,6 +3,8 @@
 // active, so the letter typed next reaches it and changes no caption and no equation.
 #include "opened_windows_fixture.h"
 
+#include "platform/pending_messages.h"
+
 namespace {
 
 // The buttons of both main windows.
@@ -25,17 +27,24 @@ TEST_F(Geoeffnete, EveryWindowAButtonOfTheMainWindowsOpensTakesTheKeys)
     EXPECT_GT(geoeffnet, 0) << "no button opened a window";
 }
 
-// The same with each click given while the program works (the language set again: the windows
-// relabelled, the captions as before): the click is held and given back after the work, and the
-// window it opens takes the keys as one opened at rest.
+// The same with each click given while the program works (the module shown again: every control
+// of both windows brought in line with it, which changes nothing): the click is held and given
+// back after the work, and the window it opens takes the keys as one opened at rest.
 TEST_F(Geoeffnete, EveryWindowAClickGivenDuringAWorkOpensTakesTheKeys)
 {
+    int arbeiten = 0, gehalten = 0;
     for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
         SCOPED_TRACE(modul);
         Klicke(modul);
-        DrueckeAlle(modul, false, KnoepfeBeiderFenster, [] { Form1->deutsch1Click(Form1); });
+        DrueckeAlle(modul, false, KnoepfeBeiderFenster, [&] {
+            Form1->ZeigeModul(Form1);
+            ++arbeiten;
+            gehalten += GibWartendeAnfragen() > 0;
+        });
     }
     EXPECT_GT(geoeffnet, 0) << "no button opened a window";
+    // Each click reached the program inside the work and waited for its end.
+    EXPECT_EQ(gehalten, arbeiten);
 }
 
 } // namespace
