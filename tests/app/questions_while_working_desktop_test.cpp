@@ -79,9 +79,9 @@ protected:
             GTEST_SKIP() << DesktopFehlt().toStdString();
         Programmstarttest::SetUp();
         StarteMitEchtenDialogen(QRect(0, 0, 1600, 1000));
-        // The file dialogs answered with the files named here.
-        // An open reads the file named for it once (the large document of a work); every
-        // other open, Ctrl+O's, reads the file that is no document.
+        // The file dialogs answered by the test: an open reads the file named for it once (the
+        // large document of a work); every other open, Ctrl+O's, reads the file that is no
+        // document.
         WaehleOeffnendatei = [this](QWidget *) { return std::exchange(oeffnenname, Pfad(QStringLiteral("kein_dokument.kv12"))); };
         WaehleSpeicherdatei = [this](QWidget *, const QString &) { return speichername; };
         vorherReset = ResetAllerModule;
