@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,6 +50,8 @@ bool AnProgramm(const TTabellenzellen &zellen, TExportziel ziel)
     const bool geschrieben = blatt ? SchreibeTabellenblatt(pfad, zellen) : SchreibeRtfTabelle(pfad, zellen);
     if (geschrieben && OeffneMitStandardprogramm && OeffneMitStandardprogramm(pfad))
         return true;
+    // Nothing took the table: no file is left behind.
+    QFile::remove(pfad);
     ZeigeInfo(Sprachtext(757), Sprachtext(blatt ? 495 : 498));
     return false;
 }

@@ -1,5 +1,7 @@
 #include "platform/pending_messages.h"
 
+#include "platform/window_system.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -25,6 +28,14 @@ struct TGehalten
     QPointer<QObject> ziel;
     std::unique_ptr<QEvent> ereignis;
     bool sichtbar = false; // its window showed when the input came
+};
+
+// Where a control was, in its window, when a work began to move the controls.
+struct TPlatz
+{
+    QPointer<QWidget> w;
+    QRect ort;
+    int eltern; // the index of the widget it lies in, -1 for a window
 };
 
 struct TNachher
@@ -49,6 +60,15 @@ struct TNachrichtenzustand
     std::vector<QPointer<QWidget>> sperren;
     std::function<bool(QObject *, const QKeyEvent &)> tastenpruefung;
     QPointer<QWidget> bewachtesModal; // the modal window whose close gives the requests free
+    int platzwechsel = 0;             // TPlatzwechsel on the stack
+    // The places the user saw before the controls moved, windows and their controls in order,
+    // until the input given meanwhile has come in (the mark `platzmarke`).
+    std::vector<TPlatz> plaetze;
+    unsigned platzmarke = 0;
+    std::optional<std::uint64_t> platzBis; // the window system's time of the mark, once it came
+    std::optional<TPlatz> gedrueckt; // the control a press given while the controls moved went to
+    bool umgelenkt = false;           // input being sent on to the control it was given to
+    bool halterAn = false;
 };
 
 TNachrichtenzustand &Zustand()
@@ -67,9 +87,38 @@ bool ModalOffen() { return QApplication::activeModalWidget() != nullptr; }
 
 bool Beschaeftigt() { return ArbeitAufDemStapel() || ModalOffen(); }
 
+// The filter of the user's input is there while messages are processed inside a work, while
+// held input waits to be given back, and while the places from before a switch hold.
+void PflegeHalter(bool nachVorn = false)
+{
+    TNachrichtenzustand &z = Zustand();
+    if (!z.halter || !qApp)
+        return;
+    const bool noetig = z.tiefe > 0 || !z.gehalten.empty() || !z.plaetze.empty() || z.gedrueckt;
+    if (noetig && (nachVorn || !z.halterAn))
+        qApp->installEventFilter(z.halter); // in front of the others
+    else if (!noetig && z.halterAn)
+        qApp->removeEventFilter(z.halter);
+    z.halterAn = noetig;
+}
+
 bool Innerhalb(const QWidget *aussen, const QWidget *w)
 {
     return aussen && w && (aussen == w || aussen->isAncestorOf(w));
+}
+
+bool IstMaus(QEvent::Type typ)
+{
+    switch (typ) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PlaneFreigabe();
@@ -122,6 +171,7 @@ void GibFrei()
         return; // a work started meanwhile; its end gives free
     std::vector<TGehalten> gehalten;
     gehalten.swap(z.gehalten);
+    PflegeHalter();
     {
         // Requests the held input makes wait until all of it is given back.
         ++z.freigabe;
@@ -142,8 +192,13 @@ void GibFrei()
                 && gehalten[i + 1].ereignis->type() == QEvent::MouseMove && gehalten[i + 1].ziel == g.ziel)
                 continue;
             auto *w = qobject_cast<QWidget *>(g.ziel.data());
-            // A window hidden meanwhile takes no input, as the window system would not give it any.
+            // A window hidden meanwhile takes no input, as the window system would not give it any;
+            // a control hidden meanwhile takes no click, move or wheel (a release passes: it ends
+            // no more than the press it belongs to began).
             if (w && g.sichtbar && !w->window()->isVisible())
+                continue;
+            if (w && g.sichtbar && !w->isVisible() && IstMaus(g.ereignis->type())
+                && g.ereignis->type() != QEvent::MouseButtonRelease)
                 continue;
             // A window a modal one opened meanwhile blocks takes no input either.
             if (QWidget *modal = QApplication::activeModalWidget())
@@ -201,20 +256,6 @@ void PlaneFreigabe()
     }
     z.freigabeGeplant = true;
     QTimer::singleShot(0, qApp, [] { GibFrei(); });
-}
-
-bool IstMaus(QEvent::Type typ)
-{
-    switch (typ) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool IstEingabe(QEvent *e)
@@ -312,6 +353,94 @@ bool Durchgelassen(QWidget *w)
     return false;
 }
 
+// Takes down where every control of the shown windows is, windows first, each followed by what
+// lies in it, in the order they lie on each other (the later on top).
+void NimmPlaetzeAuf(std::vector<TPlatz> &plaetze, QWidget *w, QWidget *fenster, int eltern)
+{
+    const int nummer = int(plaetze.size());
+    plaetze.push_back({w, QRect(w == fenster ? QPoint() : w->mapTo(fenster, QPoint()), w->size()), eltern});
+    for (QObject *o : w->children())
+        if (auto *k = qobject_cast<QWidget *>(o);
+            k && !k->isWindow() && k->isVisible() && !k->testAttribute(Qt::WA_TransparentForMouseEvents))
+            NimmPlaetzeAuf(plaetze, k, fenster, nummer);
+}
+
+// The control that was at a point of a window when the controls began to move (none where the
+// window was not shown then).
+std::optional<TPlatz> DamaligerPlatz(QWidget *fenster, QPoint punkt)
+{
+    const std::vector<TPlatz> &plaetze = Zustand().plaetze;
+    int i = 0;
+    while (i < int(plaetze.size()) && !(plaetze[std::size_t(i)].eltern < 0 && plaetze[std::size_t(i)].w == fenster))
+        ++i;
+    if (i == int(plaetze.size()))
+        return std::nullopt;
+    for (;;) {
+        int tiefer = -1;
+        for (int j = i + 1; j < int(plaetze.size()) && plaetze[std::size_t(j)].eltern >= i; ++j)
+            if (plaetze[std::size_t(j)].eltern == i && plaetze[std::size_t(j)].ort.contains(punkt))
+                tiefer = j;
+        if (tiefer < 0)
+            break;
+        i = tiefer;
+    }
+    return plaetze[std::size_t(i)];
+}
+
+// Mouse input at `punkt` of the window, for the control at `platz`: at the same share of its
+// width and height as then (a tab, a cell or a part of a button stays itself at another scale).
+std::unique_ptr<QEvent> FuerDenPlatz(const TPlatz &platz, QPoint punkt, QEvent *e)
+{
+    const QSize jetzt = platz.w->size();
+    const QPointF innen((punkt.x() - platz.ort.x() + 0.5) * jetzt.width() / std::max(platz.ort.width(), 1),
+                        (punkt.y() - platz.ort.y() + 0.5) * jetzt.height() / std::max(platz.ort.height(), 1));
+    const QPointF global = platz.w->mapToGlobal(innen);
+    std::unique_ptr<QEvent> dorthin;
+    if (e->type() == QEvent::Wheel) {
+        const auto *rad = static_cast<QWheelEvent *>(e);
+        dorthin = std::make_unique<QWheelEvent>(innen, global, rad->pixelDelta(), rad->angleDelta(), rad->buttons(),
+                                                rad->modifiers(), rad->phase(), rad->inverted(), rad->source(),
+                                                rad->pointingDevice());
+    } else {
+        const auto *maus = static_cast<QMouseEvent *>(e);
+        dorthin = std::make_unique<QMouseEvent>(e->type(), innen, platz.w->window()->mapFromGlobal(global), global,
+                                                maus->button(), maus->buttons(), maus->modifiers(),
+                                                maus->pointingDevice());
+    }
+    dorthin->setAccepted(false);
+    return dorthin;
+}
+
+// Where the user's mouse input given while the controls moved goes: the press (a double click, the wheel)
+// to the control that was at its place then, the drag and the release after it to the control
+// that took the press. None where it goes where the window system sends it; a control gone
+// meanwhile is a place without a control.
+std::optional<TPlatz> UmgelenkterPlatz(QWidget *w, QEvent *e)
+{
+    TNachrichtenzustand &z = Zustand();
+    if (z.umgelenkt || z.freigabe > 0 || !e->spontaneous())
+        return std::nullopt; // sent on already, given back, or sent by the program to its control
+    const QPoint punkt = w->mapTo(w->window(), static_cast<QSinglePointEvent *>(e)->position().toPoint());
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease) {
+        std::optional<TPlatz> platz = z.gedrueckt;
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->buttons() == Qt::NoButton)
+            z.gedrueckt.reset();
+        if (!platz || platz->w == w)
+            return std::nullopt;
+        return platz;
+    }
+    if (e->type() == QEvent::MouseButtonPress)
+        z.gedrueckt.reset();
+    if (z.plaetze.empty() || (z.platzBis && static_cast<QInputEvent *>(e)->timestamp() >= *z.platzBis))
+        return std::nullopt;
+    std::optional<TPlatz> platz = DamaligerPlatz(w->window(), punkt);
+    if (!platz || platz->w == w)
+        return std::nullopt;
+    if (e->type() == QEvent::MouseButtonPress)
+        z.gedrueckt = platz;
+    return platz;
+}
+
 } // namespace
 
 // Holds the user's input back while messages are processed inside a work.
@@ -320,10 +449,16 @@ class TEingabehalter : public QObject
 public:
     bool eventFilter(QObject *ziel, QEvent *e) override
     {
-        if (Zustand().tiefe == 0)
+        // Between the end of the work and the giving back, input that comes joins the held, so
+        // that nothing overtakes it (a release its press).
+        TNachrichtenzustand &z = Zustand();
+        const bool halten = z.tiefe > 0 || (z.freigabe == 0 && !z.gehalten.empty());
+        if (!halten && z.plaetze.empty() && !z.gedrueckt)
             return false;
         auto *w = qobject_cast<QWidget *>(ziel);
         if (e->type() == QEvent::Show && w && w->isWindow() && w->isModal()) {
+            if (z.tiefe == 0)
+                return false;
             // A question asked from inside the work takes its answer.
             std::erase_if(Zustand().modalInnen, [](const QPointer<QWidget> &m) { return !m || !m->isVisible(); });
             Zustand().modalInnen.push_back(w);
@@ -339,6 +474,32 @@ public:
         } else if (!w) {
             return false; // the window system's window passes it on to the widget
         }
+        // Input given while the controls moved goes to the control that was under the pointer,
+        // as it would have then; one hidden or gone meanwhile takes none.
+        if (IstMaus(e->type())) {
+            if (const std::optional<TPlatz> platz = UmgelenkterPlatz(w, e)) {
+                QPointer<QWidget> damals = platz->w;
+                if (damals && damals->isVisible()) {
+                    const QPoint punkt = w->mapTo(w->window(), static_cast<QSinglePointEvent *>(e)->position().toPoint());
+                    std::unique_ptr<QEvent> dorthin = FuerDenPlatz(*platz, punkt, e);
+                    if (!(halten && Halte(damals, dorthin.get()))) {
+                        z.umgelenkt = true;
+                        QCoreApplication::sendEvent(damals, dorthin.get());
+                        z.umgelenkt = false;
+                    }
+                }
+                PflegeHalter();
+                return true;
+            }
+        }
+        return halten && Halte(ziel, e);
+    }
+
+private:
+    // Holds `e` to `ziel` (or drops it where nothing takes it); false where it passes now.
+    static bool Halte(QObject *ziel, QEvent *e)
+    {
+        auto *w = qobject_cast<QWidget *>(ziel);
         if (Durchgelassen(w))
             return false;
         if (w)
@@ -371,14 +532,14 @@ void VerarbeiteNachrichten(int ms)
         z.halter->setParent(qApp);
     }
     if (z.tiefe++ == 0)
-        qApp->installEventFilter(z.halter);
+        PflegeHalter(true);
     struct TEnde
     {
         ~TEnde()
         {
             TNachrichtenzustand &z = Zustand();
             if (--z.tiefe == 0) {
-                qApp->removeEventFilter(z.halter);
+                PflegeHalter();
                 z.modalInnen.clear();
                 PlaneFreigabe();
             }
@@ -459,4 +620,51 @@ bool ArbeitLaeuft(const char *name)
 {
     const std::vector<TArbeitslauf *> &l = Zustand().laeufe;
     return std::any_of(l.begin(), l.end(), [name](const TArbeitslauf *lauf) { return lauf->Name() == name; });
+}
+
+TPlatzwechsel::TPlatzwechsel()
+{
+    TNachrichtenzustand &z = Zustand();
+    if (z.platzwechsel++ > 0 || !qApp)
+        return;
+    // Places from before a switch whose input has not all come in are still the ones shown.
+    if (z.plaetze.empty() || z.platzBis) {
+        z.plaetze.clear();
+        for (QWidget *fenster : QApplication::topLevelWidgets())
+            if (fenster->isVisible())
+                NimmPlaetzeAuf(z.plaetze, fenster, fenster, -1);
+    }
+    z.platzBis.reset();
+    if (!z.halter) {
+        z.halter = new TEingabehalter;
+        z.halter->setParent(qApp);
+    }
+    PflegeHalter(true);
+}
+
+TPlatzwechsel::~TPlatzwechsel()
+{
+    TNachrichtenzustand &z = Zustand();
+    if (--z.platzwechsel > 0 || !qApp)
+        return;
+    // The places hold for the input given before the end of the switch: until the window
+    // system's mark behind it has come and that input has reached the windows; at the latest
+    // after half a second.
+    const unsigned marke = ++z.platzmarke;
+    const auto ende = [marke] {
+        TNachrichtenzustand &z = Zustand();
+        if (z.platzmarke != marke || z.platzwechsel > 0)
+            return;
+        z.plaetze.clear();
+        z.platzBis.reset();
+        PflegeHalter();
+    };
+    MarkiereEingabeende([marke, ende](std::uint64_t zeit) {
+        TNachrichtenzustand &z = Zustand();
+        if (z.platzmarke != marke || z.platzwechsel > 0)
+            return;
+        z.platzBis = zeit;
+        QMetaObject::invokeMethod(qApp, ende, Qt::QueuedConnection);
+    });
+    QTimer::singleShot(500, qApp, ende);
 }

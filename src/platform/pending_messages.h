@@ -24,11 +24,14 @@
 //   (fractals/drawing_job in fractal_module.cpp counts the drawings: never more than one on
 //   the stack).
 // - A work refuses a second run of itself (TArbeitslauf with its name): it returns at once.
+// - While a work moves the controls (TPlatzwechsel: a scale switch, "Vollbild" in and out, the
+//   menu bar), mouse input reaches the control that was under the pointer when it was given,
+//   at its place in that control as it is laid out now, not the one the new layout puts there.
 // Held input is given back as the user's own (WirdNachgereicht), all of it before any request
 // that waited: requests it makes wait too, so that what the user asked meanwhile is carried out
 // together, with one drawing after it. Held input to a window that is hidden meanwhile, or that
 // a modal window opened meanwhile blocks, is dropped, as the window system would have given it
-// none. While a modal window is open (a question, a box, a dialog shown modally), requests that
+// none; so is a click, a move or the wheel given to a control that is hidden meanwhile. While a modal window is open (a question, a box, a dialog shown modally), requests that
 // wait keep waiting until it has closed; held input to it reaches it.
 //
 // The places and what may run inside each (beside paints, timers and posted calls):
@@ -102,6 +105,19 @@ private:
     std::vector<QPointer<QWidget>> durch;
     std::function<void()> stopp;
     friend class TEingabehalter;
+};
+
+// While it lives the work moves the controls: the places they had when it began are the ones
+// the user saw, and mouse input given meanwhile goes to the control it was given to (see above),
+// held inside a work as any input, else sent on at once. The places hold after the outermost
+// one's end until all input the window system gave until then has come in.
+class TPlatzwechsel
+{
+public:
+    TPlatzwechsel();
+    ~TPlatzwechsel();
+    TPlatzwechsel(const TPlatzwechsel &) = delete;
+    TPlatzwechsel &operator=(const TPlatzwechsel &) = delete;
 };
 
 // Whether a work of the name runs now.

@@ -1,5 +1,6 @@
 #include "platform/window_system.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -157,4 +160,63 @@ bool GibTastaturBeimSystem(const QWidget *fenster)
                    reinterpret_cast<const char *>(&nachricht));
     xcb_flush(c);
     return true;
+}
+
+namespace {
+
+// Takes the program's own marks off the X server's stream of events: a change of a property of
+// a window of its own, which the server answers with the time it made the change. The marks come
+// back in the order they were made.
+class TEingabemarken : public QAbstractNativeEventFilter
+{
+public:
+    TEingabemarken(xcb_window_t f, xcb_atom_t a) : fenster(f), art(a) {}
+    bool nativeEventFilter(const QByteArray &typ, void *nachricht, qintptr *) override
+    {
+        if (typ != "xcb_generic_event_t")
+            return false;
+        const auto *e = static_cast<const xcb_generic_event_t *>(nachricht);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *p = static_cast<const xcb_property_notify_event_t *>(nachricht);
+        if (p->window != fenster || p->atom != art)
+            return false;
+        if (!wartend.empty()) {
+            std::function<void(std::uint64_t)> dann = std::move(wartend.front());
+            wartend.pop_front();
+            dann(p->time);
+        }
+        return true;
+    }
+    const xcb_window_t fenster;
+    const xcb_atom_t art;
+    std::deque<std::function<void(std::uint64_t)>> wartend;
+};
+
+} // namespace
+
+void MarkiereEingabeende(std::function<void(std::uint64_t zeit)> dann)
+{
+    xcb_connection_t *c = XVerbindung();
+    if (!c) {
+        QMetaObject::invokeMethod(qApp, [dann = std::move(dann)] { dann(std::numeric_limits<std::uint64_t>::max()); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    // The marks are made on a window of their own that is never shown, so that none is lost
+    // with a window of the program that goes meanwhile.
+    static TEingabemarken *marken = nullptr;
+    if (!marken) {
+        const xcb_window_t fenster = xcb_generate_id(c);
+        const xcb_screen_t *schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const std::uint32_t maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, fenster, schirm->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &maske);
+        marken = new TEingabemarken(fenster, XAtom(c, "_SCHULMATHE_EINGABEMARKE"));
+        qApp->installNativeEventFilter(marken);
+    }
+    marken->wartend.push_back(std::move(dann));
+    const std::uint32_t wert = std::uint32_t(marken->wartend.size());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, marken->fenster, marken->art, XCB_ATOM_CARDINAL, 32, 1, &wert);
+    xcb_flush(c);
 }

@@ -6,6 +6,8 @@
 #include <QMargins>
 #include <QRect>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -41,3 +43,9 @@ bool VomNutzerBewegt(const TSystemfenster &fenster, bool tasteGesehen);
 // programs taking the focus refuses a program's own request made in the same moment as the
 // click). False without an X server.
 bool GibTastaturBeimSystem(const QWidget *fenster);
+
+// Marks the end of the input the window system has given the program until now: `dann` runs as
+// the mark comes through the X server's stream of events, behind that input, told the server's
+// time of the mark (input stamped later was given after it), before the input that came with it
+// has reached the windows. Without an X server it runs from the event loop, told the largest time.
+void MarkiereEingabeende(std::function<void(std::uint64_t zeit)> dann);

@@ -2,6 +2,7 @@
 
 #include "document/module_numbers.h"
 #include "platform/core/numbers.h"
+#include "platform/pending_messages.h"
 #include "platform/text_fit.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -569,6 +570,8 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         return;
     TGraphik &g = *Graphik;
     TForm1 &f = *Form1;
+    // A click given meanwhile reaches the control it was given to, not the one that moved there.
+    const TPlatzwechsel platzwechsel;
     // The switch gives the docked graph window its size at the new scale.
     BeendeDockrahmenpruefung(g);
     // The main menu bar leaves the window for the switch and comes back at the new scale, so

@@ -791,6 +791,7 @@ void StartePraesentation(bool randlos)
 {
     if (!Graphik || !Form1)
         return;
+    const TPlatzwechsel platzwechsel;
     TGraphik &g = *Graphik;
     g.resizeoff = true;
     g.resetmode3D2 = true;
@@ -833,6 +834,7 @@ void BeendePraesentation()
 {
     if (!Graphik || !Form1)
         return;
+    const TPlatzwechsel platzwechsel;
     TGraphik &g = *Graphik;
     HalteDrehungAn();
     g.resizeoff = true;
@@ -1102,7 +1104,11 @@ private:
 
 } // namespace
 
-void ZeigeHauptmenueleiste(bool an) { LegeMenueleisteAus(an, true); }
+void ZeigeHauptmenueleiste(bool an)
+{
+    const TPlatzwechsel platzwechsel;
+    LegeMenueleisteAus(an, true);
+}
 
 namespace {
 

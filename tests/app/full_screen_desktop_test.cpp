@@ -4,6 +4,7 @@
 #include "program_start_fixture.h"
 #include "support/desktop.h"
 
+#include "platform/pending_messages.h"
 #include "platform/status_bar.h"
 #include "windows/paint_box.h"
 #include "windows/presentation_layout.h"
@@ -793,4 +794,108 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
     }
 }
 
+// Takes the mouse presses and the releases that reach a button of the program, and keeps them
+// from it (the buttons' own work is not what is looked at).
+class TKnopfdruecke : public QObject
+{
+public:
+    TKnopfdruecke() { qApp->installEventFilter(this); }
+    ~TKnopfdruecke() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease
+            && e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto *knopf = qobject_cast<QAbstractButton *>(o);
+        if (!knopf)
+            return false;
+        (e->type() == QEvent::MouseButtonRelease ? losgelassen : gedrueckt).push_back(knopf);
+        return true;
+    }
+    std::vector<QPointer<QAbstractButton>> gedrueckt, losgelassen;
+};
+
+// "Vollbild", a click through the X server given while the scale switches (from inside it, once
+// the windows have their new sizes and before anything is painted: the user still sees the old
+// layout) on a button whose place another button takes at the new scale, found from the window:
+// every shown button of the graph window. Both ways: the press reaches the button that was
+// clicked, never the one that moved under that spot. (It ran the other one: a click on "Münzwurf"
+// loaded another urn example.)
+TEST_F(Vollbildrunden, AClickGivenWhileTheScaleSwitchesReachesTheButtonThatWasClicked)
+{
+    const std::function<void()> vorschau = Dienste().PasseVorschaugroessenAn;
+    std::function<void()> mitten;
+    Dienste().PasseVorschaugroessenAn = [&mitten, vorschau] {
+        if (mitten)
+            std::exchange(mitten, {})();
+        if (vorschau)
+            vorschau();
+    };
+    struct TZurueck
+    {
+        std::function<void()> vorschau;
+        ~TZurueck() { Dienste().PasseVorschaugroessenAn = vorschau; }
+    } zurueck{vorschau};
+    for (const bool vonGross : {false, true}) {
+        SCOPED_TRACE(vonGross ? "125 -> 100 %" : "100 -> 125 %");
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));
+        Vollbildknopf()->click();
+        ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
+        const auto schalte = [](bool gross) {
+            Graphik->GroesserButton2->click();
+            return WarteBis([&] { return Graphik->gross == gross && Praesentationsmodus && Graphik->isMaximized(); },
+                            kAntwortMs);
+        };
+        // The buttons and their middles in the window, and what lies there at the other scale.
+        struct TKandidat
+        {
+            QPointer<QAbstractButton> knopf;
+            QPoint mitte;
+            QPointer<QAbstractButton> dann;
+        };
+        std::vector<TKandidat> kandidaten;
+        for (QAbstractButton *k : Graphik->findChildren<QAbstractButton *>())
+            if (k->isVisible() && k->isEnabled() && k->window() == Graphik && k != Graphik->GroesserButton2) {
+                const QPoint mitte = k->mapTo(Graphik, k->rect().center());
+                if (Graphik->childAt(mitte) == k)
+                    kandidaten.push_back({k, mitte, nullptr});
+            }
+        Laufe();
+        ASSERT_TRUE(schalte(!vonGross)) << Fensterbefund();
+        Laufe();
+        std::vector<TKandidat> verdeckt;
+        for (TKandidat &k : kandidaten) {
+            k.dann = qobject_cast<QAbstractButton *>(Graphik->childAt(k.mitte));
+            if (k.knopf && k.knopf->isVisible() && k.dann && k.dann != k.knopf && k.dann->isEnabled())
+                verdeckt.push_back(k);
+        }
+        ASSERT_FALSE(verdeckt.empty()) << "no button takes another's place at the other scale";
+        ASSERT_TRUE(schalte(vonGross)) << Fensterbefund();
+        Laufe();
+        // The first, one in the middle and the last of them.
+        for (const std::size_t i : {std::size_t(0), verdeckt.size() / 2, verdeckt.size() - 1}) {
+            const TKandidat &k = verdeckt[i];
+            ASSERT_TRUE(k.knopf && k.dann);
+            SCOPED_TRACE(k.knopf->objectName().toStdString() + " (" + k.knopf->text().toStdString() + "), at the other scale "
+                         + k.dann->objectName().toStdString() + " (" + k.dann->text().toStdString() + ")");
+            ASSERT_EQ(Graphik->childAt(k.mitte), k.knopf) << "the layout is not the one it was";
+            TKnopfdruecke druecke;
+            bool gesendet = false;
+            const QPoint punkt = Graphik->mapToGlobal(k.mitte);
+            mitten = [&gesendet, punkt] { gesendet = KlickeMaus(punkt); };
+            ASSERT_TRUE(schalte(!vonGross)) << Fensterbefund();
+            ASSERT_TRUE(gesendet) << "no click given inside the switch";
+            ASSERT_TRUE(WarteBis([] { return GibWartendeAnfragen() == 0; }, kAntwortMs));
+            WarteBis([&] { return !druecke.losgelassen.empty(); }, 2000);
+            Laufe();
+            ASSERT_EQ(druecke.gedrueckt.size(), 1u);
+            EXPECT_EQ(druecke.gedrueckt.front(), k.knopf)
+                << "the press reached "
+                << (druecke.gedrueckt.front() ? druecke.gedrueckt.front()->objectName().toStdString() : "a button gone");
+            EXPECT_EQ(druecke.losgelassen, druecke.gedrueckt) << "the release went elsewhere";
+            ASSERT_TRUE(schalte(vonGross)) << Fensterbefund();
+            Laufe();
+        }
+    }
+}
 } // namespace

@@ -54,6 +54,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -269,7 +270,8 @@ TEST_F(DruckUndExport, TheTablePageSendsTheGeometryTableInGeometryAndFractals)
         } const faelle[] = {{KopierDlg->R5, nullptr}, {KopierDlg->R2, ".xlsx"}, {KopierDlg->R4, ".rtf"}};
         for (const Fall &f : faelle) {
             QApplication::clipboard()->clear();
-            geoeffnet.clear();
+            for (const QString &pfad : std::exchange(geoeffnet, {}))
+                QFile::remove(pfad);
             KopierDlg->Formeltab->setCurrentWidget(KopierDlg->TabSheet3);
             f.knopf->setChecked(true);
             KopierDlg->OKBtnClick();

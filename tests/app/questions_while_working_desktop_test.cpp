@@ -378,7 +378,7 @@ std::vector<TFall> Faelle()
     for (int arbeit = 0; arbeit < 7; ++arbeit)
         for (const TFrageart frage : {TFrageart::Modulreiter, TFrageart::Beenden, TFrageart::KeinDokument}) {
             // The full-screen bar's module tabs go with the bar on the way back: a click on one
-            // given meanwhile finds no tab when it is given back.
+            // given meanwhile reaches a control that has gone, which takes no click.
             if (arbeit == 2 && frage == TFrageart::Modulreiter)
                 continue;
             // Each work and each question meet both answers.

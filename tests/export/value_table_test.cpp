@@ -419,6 +419,7 @@ TEST_F(Wertetabellenfenster, ClipboardSenderAndMissingPrograms)
     EXPECT_TRUE(excel_->isVisible());
     ASSERT_EQ(geoeffnet.size(), 1u);
     EXPECT_TRUE(geoeffnet[0].endsWith(QStringLiteral(".xlsx")));
+    EXPECT_FALSE(QFile::exists(geoeffnet[0])) << "the table nothing took is left in the temporary folder";
 
     programmDa = true;
     Dienste().ZeigeWertetabellenExport(2);

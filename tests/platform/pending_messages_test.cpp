@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 
@@ -301,6 +302,107 @@ TEST(Nachrichtenverarbeitung, InputHeldForAWindowHiddenMeanwhileIsDropped)
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(geklickt, 0);
+}
+
+// A press held inside a work and its release coming after the work's end, before the held
+// input is given back: the release does not overtake its press, the click counts once and the
+// button is not left down.
+TEST(Nachrichtenverarbeitung, AReleaseThatComesAfterTheWorkDoesNotOvertakeItsHeldPress)
+{
+    QWidget fenster;
+    auto *knopf = new QPushButton(QStringLiteral("k"), &fenster);
+    knopf->setGeometry(0, 0, 80, 25);
+    fenster.show();
+    int geklickt = 0;
+    QObject::connect(knopf, &QPushButton::clicked, knopf, [&] { ++geklickt; });
+    const QPointF p = QPointF(knopf->rect().center());
+    {
+        TArbeitslauf lauf("test work");
+        QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonPress, p, knopf->mapToGlobal(p),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        VerarbeiteNachrichten();
+    }
+    // As the window system delivers it: at once, ahead of anything posted.
+    QMouseEvent loslassen(QEvent::MouseButtonRelease, p, knopf->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(knopf, &loslassen);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(geklickt, 1);
+    EXPECT_FALSE(knopf->isDown());
+    EXPECT_EQ(GibWartendeAnfragen(), 0);
+}
+
+// A click of the user on `w` at its point `p`, as the window system gives it: at once (a
+// program's own click is not the user's).
+void KlickeAlsNutzer(QWidget *w, QPointF p)
+{
+    for (const auto &[typ, tasten] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                      std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(typ, p, w->mapToGlobal(p), Qt::LeftButton, tasten, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::instance()->notify(w, &e);
+    }
+}
+
+// While a work moves the controls, a click reaches the control that was at its place when the
+// work began (the window system finds the one there now), at the same share of its size; one
+// hidden meanwhile takes none, and the window's face under it neither.
+TEST(Nachrichtenverarbeitung, AClickGivenWhileTheControlsMoveReachesTheControlThatWasThere)
+{
+    QWidget fenster;
+    fenster.resize(200, 200);
+    auto *a = new QPushButton(QStringLiteral("a"), &fenster);
+    auto *b = new QPushButton(QStringLiteral("b"), &fenster);
+    auto *weg = new QPushButton(QStringLiteral("weg"), &fenster);
+    a->setGeometry(0, 0, 80, 25);
+    b->setGeometry(0, 30, 80, 25);
+    weg->setGeometry(0, 60, 80, 25);
+    fenster.show();
+    QStringList geklickt;
+    for (QPushButton *k : {a, b, weg})
+        QObject::connect(k, &QPushButton::clicked, k, [&, k] { geklickt << k->text(); });
+    int flaeche = 0;
+    struct TZaehler : QObject
+    {
+        int *n;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            *n += e->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } zaehler;
+    zaehler.n = &flaeche;
+    fenster.installEventFilter(&zaehler);
+    {
+        const TPlatzwechsel wechsel;
+        // b takes a's place at a larger size, a goes below, "weg" goes.
+        b->setGeometry(0, 0, 100, 40);
+        a->setGeometry(0, 100, 100, 40);
+        weg->hide();
+    }
+    // Given on a's left end and on "weg" before the input that came with the switch is all in:
+    // the window system finds b and the window's face there now.
+    KlickeAlsNutzer(b, QPointF(5, 12));
+    KlickeAlsNutzer(&fenster, QPointF(40, 72));
+    EXPECT_EQ(geklickt, QStringList{QStringLiteral("a")});
+    EXPECT_EQ(flaeche, 0) << "the click on the control gone reached the window";
+    // A click the program sends to a control meanwhile reaches it.
+    geklickt.clear();
+    {
+        const TPlatzwechsel wechsel;
+        a->setGeometry(0, 0, 100, 40);
+        b->setGeometry(0, 100, 100, 40);
+        PosteKlick(b);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(geklickt, QStringList{QStringLiteral("b")});
+    // Once the input that came with the switch is all in, a click goes where it is given.
+    geklickt.clear();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    KlickeAlsNutzer(b, QPointF(5, 12));
+    EXPECT_EQ(geklickt, QStringList{QStringLiteral("b")});
 }
 
 TEST(Nachrichtenverarbeitung, KeysHeldAfterAClickThatOpensAWindowGoToThatWindow)
