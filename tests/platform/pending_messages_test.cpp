@@ -286,22 +286,31 @@ TEST(Nachrichtenverarbeitung, AQuestionAskedInsideAWorkTakesItsAnswerAndNothingW
     EXPECT_EQ(gelaufen, 1);
 }
 
+// A shown window with one button that counts its clicks.
+struct TEinKnopf
+{
+    TEinKnopf()
+    {
+        knopf->setGeometry(0, 0, 80, 25);
+        fenster.show();
+        QObject::connect(knopf, &QPushButton::clicked, knopf, [this] { ++geklickt; });
+    }
+    QWidget fenster;
+    QPushButton *knopf = new QPushButton(QStringLiteral("k"), &fenster);
+    int geklickt = 0;
+};
+
 TEST(Nachrichtenverarbeitung, InputHeldForAWindowHiddenMeanwhileIsDropped)
 {
-    QWidget fenster;
-    auto *knopf = new QPushButton(QStringLiteral("k"), &fenster);
-    knopf->setGeometry(0, 0, 80, 25);
-    fenster.show();
-    int geklickt = 0;
-    QObject::connect(knopf, &QPushButton::clicked, knopf, [&] { ++geklickt; });
+    TEinKnopf f;
     {
         TArbeitslauf lauf("test work");
-        PosteKlick(knopf);
+        PosteKlick(f.knopf);
         VerarbeiteNachrichten();
-        fenster.hide();
+        f.fenster.hide();
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(geklickt, 0);
+    EXPECT_EQ(f.geklickt, 0);
 }
 
 // A press held inside a work and its release coming after the work's end, before the held
@@ -309,12 +318,8 @@ TEST(Nachrichtenverarbeitung, InputHeldForAWindowHiddenMeanwhileIsDropped)
 // button is not left down.
 TEST(Nachrichtenverarbeitung, AReleaseThatComesAfterTheWorkDoesNotOvertakeItsHeldPress)
 {
-    QWidget fenster;
-    auto *knopf = new QPushButton(QStringLiteral("k"), &fenster);
-    knopf->setGeometry(0, 0, 80, 25);
-    fenster.show();
-    int geklickt = 0;
-    QObject::connect(knopf, &QPushButton::clicked, knopf, [&] { ++geklickt; });
+    TEinKnopf f;
+    QPushButton *knopf = f.knopf;
     const QPointF p = QPointF(knopf->rect().center());
     {
         TArbeitslauf lauf("test work");
@@ -328,7 +333,7 @@ TEST(Nachrichtenverarbeitung, AReleaseThatComesAfterTheWorkDoesNotOvertakeItsHel
     QCoreApplication::sendEvent(knopf, &loslassen);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(geklickt, 1);
+    EXPECT_EQ(f.geklickt, 1);
     EXPECT_FALSE(knopf->isDown());
     EXPECT_EQ(GibWartendeAnfragen(), 0);
 }
