@@ -1056,6 +1056,9 @@ void VerbindeFraktaleingaben(QWidget *panel)
 
 void StopButtonClick()
 {
+    // A stop at rest (the example show's stop stays usable) leaves a complete picture current.
+    const bool lief = !LaufendeZeichnungen().empty() || GibAuftragsphase() != TAuftragsphase::Keine
+                      || FraktalzeichnungWartet();
     if (Form1)
         Form1->stop = true;
     // Every drawing running, the latest and those it runs inside, and their workers with them.
@@ -1067,8 +1070,10 @@ void StopButtonClick()
     PruefeBildNachDokument();
     Bildzustand().stehenlassen = true;
     GibBeispielpfeileFrei();
-    if (Graphik)
+    if (Graphik && lief)
         Graphik->Neuzeichnen(Graphik);
+    else if (Graphik)
+        Graphik->ZeigeFraktalbildstand();
 }
 
 namespace {

@@ -303,10 +303,10 @@ void TGraphik::Speed2vorClick(QObject *Sender)
     }
 }
 
-void TGraphik::SpeedStopClick(QObject *Sender)
+// The stop marks the picture it stopped as out of date (a complete one stays current).
+void TGraphik::SpeedStopClick(QObject *)
 {
     if (Form1)
         Form1->stop = true;
     Rufe(Dienste().StoppeFraktalzeichnung);
-    Neuzeichnen(Sender);
 }

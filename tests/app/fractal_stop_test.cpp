@@ -689,6 +689,24 @@ TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopB
     }
 }
 
+// The example show's stop, shown and usable at rest, clicked while nothing draws: the complete
+// picture stays marked as drawn and nothing is drawn. (It was marked "Neu zeichnen".)
+TEST_F(Fraktalstopp, AStopAtRestLeavesTheDrawnPictureCurrent)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    ASSERT_TRUE(ZeigeLjapunowInRuhe());
+    ASSERT_TRUE(Graphik->RotPfeil->isHidden());
+    ASSERT_TRUE(Graphik->Speed2Stop && Graphik->Speed2Stop->isVisible() && Graphik->Speed2Stop->isEnabled());
+    SendeKlick(Graphik->Speed2Stop);
+    bool gezeichnet = false;
+    LaufeBis([&] { return (gezeichnet = gezeichnet || GibZeichentiefe() > 0), false; }, 500);
+    EXPECT_FALSE(gezeichnet);
+    EXPECT_TRUE(Graphik->RotPfeil->isHidden()) << "the complete picture is marked out of date";
+    EXPECT_FALSE(FraktalbildVeraltet());
+}
+
 // The picture of a print or copy, with keys and clicks given while it is computed: drawn whole,
 // the same as without them, its progress reported as it goes; its own stop ends it.
 TEST_F(Fraktalstopp, APrintPictureRunsToItsEndWhateverTheUserDoesAndShowsItsProgress)
