@@ -387,10 +387,17 @@ std::optional<TPlatz> DamaligerPlatz(QWidget *fenster, QPoint punkt)
     return plaetze[std::size_t(i)];
 }
 
-// Mouse input at `punkt` of the window, for the control at `platz`: at the same share of its
-// width and height as then (a tab, a cell or a part of a button stays itself at another scale).
-std::unique_ptr<QEvent> FuerDenPlatz(const TPlatz &platz, QPoint punkt, QEvent *e)
+// Where mouse input to `w` lies in its window.
+QPoint FensterPunkt(QWidget *w, QEvent *e)
 {
+    return w->mapTo(w->window(), static_cast<QSinglePointEvent *>(e)->position().toPoint());
+}
+
+// Mouse input to `w`, for the control at `platz`: at the same share of its width and height as
+// then (a tab, a cell or a part of a button stays itself at another scale).
+std::unique_ptr<QEvent> FuerDenPlatz(const TPlatz &platz, QWidget *w, QEvent *e)
+{
+    const QPoint punkt = FensterPunkt(w, e);
     const QSize jetzt = platz.w->size();
     const QPointF innen((punkt.x() - platz.ort.x() + 0.5) * jetzt.width() / std::max(platz.ort.width(), 1),
                         (punkt.y() - platz.ort.y() + 0.5) * jetzt.height() / std::max(platz.ort.height(), 1));
@@ -420,7 +427,6 @@ std::optional<TPlatz> UmgelenkterPlatz(QWidget *w, QEvent *e)
     TNachrichtenzustand &z = Zustand();
     if (z.umgelenkt || z.freigabe > 0 || !e->spontaneous())
         return std::nullopt; // sent on already, given back, or sent by the program to its control
-    const QPoint punkt = w->mapTo(w->window(), static_cast<QSinglePointEvent *>(e)->position().toPoint());
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease) {
         std::optional<TPlatz> platz = z.gedrueckt;
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->buttons() == Qt::NoButton)
@@ -433,7 +439,7 @@ std::optional<TPlatz> UmgelenkterPlatz(QWidget *w, QEvent *e)
         z.gedrueckt.reset();
     if (z.plaetze.empty() || (z.platzBis && static_cast<QInputEvent *>(e)->timestamp() >= *z.platzBis))
         return std::nullopt;
-    std::optional<TPlatz> platz = DamaligerPlatz(w->window(), punkt);
+    std::optional<TPlatz> platz = DamaligerPlatz(w->window(), FensterPunkt(w, e));
     if (!platz || platz->w == w)
         return std::nullopt;
     if (e->type() == QEvent::MouseButtonPress)
@@ -480,8 +486,7 @@ public:
             if (const std::optional<TPlatz> platz = UmgelenkterPlatz(w, e)) {
                 QPointer<QWidget> damals = platz->w;
                 if (damals && damals->isVisible()) {
-                    const QPoint punkt = w->mapTo(w->window(), static_cast<QSinglePointEvent *>(e)->position().toPoint());
-                    std::unique_ptr<QEvent> dorthin = FuerDenPlatz(*platz, punkt, e);
+                    std::unique_ptr<QEvent> dorthin = FuerDenPlatz(*platz, w, e);
                     if (!(halten && Halte(damals, dorthin.get()))) {
                         z.umgelenkt = true;
                         QCoreApplication::sendEvent(damals, dorthin.get());
@@ -522,15 +527,23 @@ private:
     }
 };
 
-void VerarbeiteNachrichten(int ms)
+namespace {
+void MacheHalter()
 {
-    if (!QCoreApplication::instance())
-        return;
     TNachrichtenzustand &z = Zustand();
     if (!z.halter) {
         z.halter = new TEingabehalter;
         z.halter->setParent(qApp);
     }
+}
+} // namespace
+
+void VerarbeiteNachrichten(int ms)
+{
+    if (!QCoreApplication::instance())
+        return;
+    TNachrichtenzustand &z = Zustand();
+    MacheHalter();
     if (z.tiefe++ == 0)
         PflegeHalter(true);
     struct TEnde
@@ -635,10 +648,7 @@ TPlatzwechsel::TPlatzwechsel()
                 NimmPlaetzeAuf(z.plaetze, fenster, fenster, -1);
     }
     z.platzBis.reset();
-    if (!z.halter) {
-        z.halter = new TEingabehalter;
-        z.halter->setParent(qApp);
-    }
+    MacheHalter();
     PflegeHalter(true);
 }
 
