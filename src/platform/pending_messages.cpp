@@ -23,19 +23,31 @@
 
 namespace {
 
+// Where a control was, in its window, when a work began to move the controls. A tab of a tab
+// bar is a place of its own: the tabs do not scale with their bar, and a relabelling moves them.
+struct TPlatz
+{
+    QPointer<QWidget> w;
+    QRect ort;
+    int eltern;      // the index of the widget it lies in, -1 for a window
+    int reiter = -1; // the tab of the tab bar `w`, -1 for the whole control
+};
+
+// Mouse input given to the control at `platz`, at `anteil` of its width and height.
+struct TUmlenkung
+{
+    TPlatz platz;
+    QPointF anteil;
+};
+
 struct TGehalten
 {
     QPointer<QObject> ziel;
     std::unique_ptr<QEvent> ereignis;
     bool sichtbar = false; // its window showed when the input came
-};
-
-// Where a control was, in its window, when a work began to move the controls.
-struct TPlatz
-{
-    QPointer<QWidget> w;
-    QRect ort;
-    int eltern; // the index of the widget it lies in, -1 for a window
+    // Mouse input given while the controls moved: placed anew when it is given back, since
+    // the control may have moved on meanwhile.
+    std::optional<TUmlenkung> umlenkung;
 };
 
 struct TNachher
@@ -122,6 +134,7 @@ bool IstMaus(QEvent::Type typ)
 }
 
 void PlaneFreigabe();
+std::unique_ptr<QEvent> FuerDenPlatz(const TUmlenkung &u, const QEvent *e);
 
 // Gives the waiting requests free once the modal window open now has closed.
 class TModalwache : public QObject
@@ -192,6 +205,13 @@ void GibFrei()
                 && gehalten[i + 1].ereignis->type() == QEvent::MouseMove && gehalten[i + 1].ziel == g.ziel)
                 continue;
             auto *w = qobject_cast<QWidget *>(g.ziel.data());
+            // Input given while the controls moved goes to its control where that is now.
+            if (g.umlenkung) {
+                std::unique_ptr<QEvent> dorthin = FuerDenPlatz(*g.umlenkung, g.ereignis.get());
+                if (!dorthin)
+                    continue;
+                g.ereignis = std::move(dorthin);
+            }
             // A window hidden meanwhile takes no input, as the window system would not give it any;
             // a control hidden meanwhile takes no click, move or wheel (a release passes: it ends
             // no more than the press it belongs to began).
@@ -232,8 +252,15 @@ void GibFrei()
                     geoeffnet = f;
         }
     }
+    // The end of the giving back is the end of a work like the others: what was held meanwhile
+    // (inside a work or a question that a given-back input started) is given back next, before
+    // the requests that waited.
     if (ArbeitAufDemStapel())
         return; // the requests wait for the work the held input started
+    if (!z.gehalten.empty()) {
+        PlaneFreigabe();
+        return;
+    }
     if (ModalOffen()) {
         BewacheModal();
         return;
@@ -358,7 +385,12 @@ bool Durchgelassen(QWidget *w)
 void NimmPlaetzeAuf(std::vector<TPlatz> &plaetze, QWidget *w, QWidget *fenster, int eltern)
 {
     const int nummer = int(plaetze.size());
-    plaetze.push_back({w, QRect(w == fenster ? QPoint() : w->mapTo(fenster, QPoint()), w->size()), eltern});
+    const QPoint ecke = w == fenster ? QPoint() : w->mapTo(fenster, QPoint());
+    plaetze.push_back({w, QRect(ecke, w->size()), eltern});
+    if (auto *leiste = qobject_cast<QTabBar *>(w))
+        for (int i = 0; i < leiste->count(); ++i)
+            if (leiste->isTabVisible(i))
+                plaetze.push_back({w, leiste->tabRect(i).translated(ecke), nummer, i});
     for (QObject *o : w->children())
         if (auto *k = qobject_cast<QWidget *>(o);
             k && !k->isWindow() && k->isVisible() && !k->testAttribute(Qt::WA_TransparentForMouseEvents))
@@ -393,23 +425,39 @@ QPoint FensterPunkt(QWidget *w, QEvent *e)
     return w->mapTo(w->window(), static_cast<QSinglePointEvent *>(e)->position().toPoint());
 }
 
-// Mouse input to `w`, for the control at `platz`: at the same share of its width and height as
-// then (a tab, a cell or a part of a button stays itself at another scale).
-std::unique_ptr<QEvent> FuerDenPlatz(const TPlatz &platz, QWidget *w, QEvent *e)
+// The place of `platz` now: its tab's or its control's rectangle (empty where the tab is gone).
+QRect OrtJetzt(const TPlatz &platz)
 {
-    const QPoint punkt = FensterPunkt(w, e);
-    const QSize jetzt = platz.w->size();
-    const QPointF innen((punkt.x() - platz.ort.x() + 0.5) * jetzt.width() / std::max(platz.ort.width(), 1),
-                        (punkt.y() - platz.ort.y() + 0.5) * jetzt.height() / std::max(platz.ort.height(), 1));
+    if (platz.reiter < 0)
+        return platz.w->rect();
+    const auto *leiste = qobject_cast<const QTabBar *>(platz.w.data());
+    if (!leiste || platz.reiter >= leiste->count() || !leiste->isTabVisible(platz.reiter))
+        return {};
+    return leiste->tabRect(platz.reiter);
+}
+
+// Mouse input `e` for the control it was given to, at the same share of the control's (or its
+// tab's) width and height as then, where the control is now (a tab, a cell or a part of a button
+// stays itself at another scale or in another language). None where the control or its tab is
+// gone or hidden.
+std::unique_ptr<QEvent> FuerDenPlatz(const TUmlenkung &u, const QEvent *e)
+{
+    const TPlatz &platz = u.platz;
+    if (!platz.w || !platz.w->isVisible())
+        return nullptr;
+    const QRect ort = OrtJetzt(platz);
+    if (ort.isEmpty())
+        return nullptr;
+    const QPointF innen(ort.x() + u.anteil.x() * ort.width(), ort.y() + u.anteil.y() * ort.height());
     const QPointF global = platz.w->mapToGlobal(innen);
     std::unique_ptr<QEvent> dorthin;
     if (e->type() == QEvent::Wheel) {
-        const auto *rad = static_cast<QWheelEvent *>(e);
+        const auto *rad = static_cast<const QWheelEvent *>(e);
         dorthin = std::make_unique<QWheelEvent>(innen, global, rad->pixelDelta(), rad->angleDelta(), rad->buttons(),
                                                 rad->modifiers(), rad->phase(), rad->inverted(), rad->source(),
                                                 rad->pointingDevice());
     } else {
-        const auto *maus = static_cast<QMouseEvent *>(e);
+        const auto *maus = static_cast<const QMouseEvent *>(e);
         dorthin = std::make_unique<QMouseEvent>(e->type(), innen, platz.w->window()->mapFromGlobal(global), global,
                                                 maus->button(), maus->buttons(), maus->modifiers(),
                                                 maus->pointingDevice());
@@ -422,29 +470,34 @@ std::unique_ptr<QEvent> FuerDenPlatz(const TPlatz &platz, QWidget *w, QEvent *e)
 // to the control that was at its place then, the drag and the release after it to the control
 // that took the press. None where it goes where the window system sends it; a control gone
 // meanwhile is a place without a control.
-std::optional<TPlatz> UmgelenkterPlatz(QWidget *w, QEvent *e)
+std::optional<TUmlenkung> UmgelenkterPlatz(QWidget *w, QEvent *e)
 {
     TNachrichtenzustand &z = Zustand();
+    // The share of the old place the input's window point lies at.
+    const auto umlenkung = [p = FensterPunkt(w, e)](const TPlatz &platz) {
+        return TUmlenkung{platz, QPointF((p.x() - platz.ort.x() + 0.5) / std::max(platz.ort.width(), 1),
+                                         (p.y() - platz.ort.y() + 0.5) / std::max(platz.ort.height(), 1))};
+    };
     if (z.umgelenkt || z.freigabe > 0 || !e->spontaneous())
         return std::nullopt; // sent on already, given back, or sent by the program to its control
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease) {
         std::optional<TPlatz> platz = z.gedrueckt;
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->buttons() == Qt::NoButton)
             z.gedrueckt.reset();
-        if (!platz || platz->w == w)
+        if (!platz || (platz->w == w && platz->reiter < 0))
             return std::nullopt;
-        return platz;
+        return umlenkung(*platz);
     }
     if (e->type() == QEvent::MouseButtonPress)
         z.gedrueckt.reset();
     if (z.plaetze.empty() || (z.platzBis && static_cast<QInputEvent *>(e)->timestamp() >= *z.platzBis))
         return std::nullopt;
     std::optional<TPlatz> platz = DamaligerPlatz(w->window(), FensterPunkt(w, e));
-    if (!platz || platz->w == w)
+    if (!platz || (platz->w == w && platz->reiter < 0))
         return std::nullopt;
     if (e->type() == QEvent::MouseButtonPress)
         z.gedrueckt = platz;
-    return platz;
+    return umlenkung(*platz);
 }
 
 } // namespace
@@ -473,7 +526,8 @@ public:
         if (!IstEingabe(e))
             return false;
         if (e->type() == QEvent::Close) {
-            if (!w || !w->isWindow())
+            // The user's close of a window; the program's own close() of its windows passes.
+            if (!w || !w->isWindow() || !e->spontaneous())
                 return false;
         } else if (e->type() == QEvent::Shortcut) {
             // A menu item's or a shortcut object's key: held for its receiver.
@@ -483,11 +537,10 @@ public:
         // Input given while the controls moved goes to the control that was under the pointer,
         // as it would have then; one hidden or gone meanwhile takes none.
         if (IstMaus(e->type())) {
-            if (const std::optional<TPlatz> platz = UmgelenkterPlatz(w, e)) {
-                QPointer<QWidget> damals = platz->w;
-                if (damals && damals->isVisible()) {
-                    std::unique_ptr<QEvent> dorthin = FuerDenPlatz(*platz, w, e);
-                    if (!(halten && Halte(damals, dorthin.get()))) {
+            if (const std::optional<TUmlenkung> umlenkung = UmgelenkterPlatz(w, e)) {
+                const QPointer<QWidget> damals = umlenkung->platz.w;
+                if (std::unique_ptr<QEvent> dorthin = FuerDenPlatz(*umlenkung, e)) {
+                    if (!(halten && Halte(damals, dorthin.get(), umlenkung))) {
                         z.umgelenkt = true;
                         QCoreApplication::sendEvent(damals, dorthin.get());
                         z.umgelenkt = false;
@@ -502,7 +555,7 @@ public:
 
 private:
     // Holds `e` to `ziel` (or drops it where nothing takes it); false where it passes now.
-    static bool Halte(QObject *ziel, QEvent *e)
+    static bool Halte(QObject *ziel, QEvent *e, const std::optional<TUmlenkung> &umlenkung = std::nullopt)
     {
         auto *w = qobject_cast<QWidget *>(ziel);
         if (Durchgelassen(w))
@@ -516,13 +569,17 @@ private:
             return true; // locked: it does nothing
         if (w && !w->isEnabled() && e->type() != QEvent::Close)
             return false; // dropped by the control as always
-        Zustand().gehalten.push_back({ziel, std::unique_ptr<QEvent>(e->clone()), w && w->window()->isVisible()});
+        Zustand().gehalten.push_back(
+            {ziel, std::unique_ptr<QEvent>(e->clone()), w && w->window()->isVisible(), umlenkung});
         if (e->type() == QEvent::Close)
             e->ignore();
         if (IstAnfrage(ziel, e))
             for (TArbeitslauf *lauf : std::vector<TArbeitslauf *>(Zustand().laeufe))
                 if (lauf->stopp)
                     lauf->stopp();
+        // Nothing is held without its giving back planned (when a work is on the stack, its
+        // end plans it).
+        PlaneFreigabe();
         return true;
     }
 };

@@ -25,11 +25,15 @@
 //   the stack).
 // - A work refuses a second run of itself (TArbeitslauf with its name): it returns at once.
 // - While a work moves the controls (TPlatzwechsel: a scale switch, "Vollbild" in and out, the
-//   menu bar), mouse input reaches the control that was under the pointer when it was given,
-//   at its place in that control as it is laid out now, not the one the new layout puts there.
+//   menu bar, the language), mouse input reaches the control (a tab bar's tab) that was under
+//   the pointer when it was given, at its place in that control (tab) as it is laid out when
+//   the input reaches it, not the one the new layout puts there.
 // Held input is given back as the user's own (WirdNachgereicht), all of it before any request
 // that waited: requests it makes wait too, so that what the user asked meanwhile is carried out
-// together, with one drawing after it. Held input to a window that is hidden meanwhile, or that
+// together, with one drawing after it. The giving back ends as a work does: input held while
+// a given-back input asked its question or worked is given back after it, then the requests;
+// no input is held without its giving back planned. Only the user's close of a window is held,
+// never the program's own. Held input to a window that is hidden meanwhile, or that
 // a modal window opened meanwhile blocks, is dropped, as the window system would have given it
 // none; so is a click, a move or the wheel given to a control that is hidden meanwhile. While a modal window is open (a question, a box, a dialog shown modally), requests that
 // wait keep waiting until it has closed; held input to it reaches it.

@@ -137,6 +137,9 @@ void WechsleSprache(TForm1 *form, int sprache)
 {
     // The module switch applied again below leaves the keys where the user works.
     const THalteFokus halte;
+    // A click given meanwhile reaches the control (the tab) it was given to, wherever the new
+    // captions move it.
+    const TPlatzwechsel platzwechsel;
     const std::vector<TCaret> carets = MerkeCarets();
     const bool englisch = sprache == 1;
     // Check marks and the decimal separator.

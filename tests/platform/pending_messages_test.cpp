@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -28,6 +29,19 @@ void PosteKlick(QWidget *w)
                                                    Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
                                                    Qt::NoButton, Qt::NoModifier));
+}
+
+// The user's close of `w` through the window manager, as the window system gives it, from the
+// event loop: a close the handlers refuse leaves the window shown.
+void SchliesseAlsNutzer(QWidget *w)
+{
+    QTimer::singleShot(0, w, [w] {
+        QCloseEvent e;
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::instance()->notify(w, &e);
+        if (e.isAccepted())
+            w->hide();
+    });
 }
 
 TEST(Nachrichtenverarbeitung, InputInsideAWorkComesBackInOrderAfterItOnlyItsStopPassesAndStopsIt)
@@ -74,13 +88,38 @@ TEST(Nachrichtenverarbeitung, AWindowsCloseInsideIsRefusedAndCarriedOutAfterward
     fenster.show();
     {
         TArbeitslauf lauf("test work");
-        // A close asked for while messages are processed.
-        QTimer::singleShot(0, &fenster, [&] { fenster.close(); });
+        // The user's close while messages are processed.
+        SchliesseAlsNutzer(&fenster);
         VerarbeiteNachrichten();
         EXPECT_TRUE(fenster.isVisible());
     }
     QCoreApplication::processEvents();
     EXPECT_FALSE(fenster.isVisible());
+}
+
+// The program's own close of a window is no input of the user: it is carried out at once,
+// inside a work and while held input waits to be given back.
+TEST(Nachrichtenverarbeitung, TheProgramsOwnCloseOfAWindowIsNeverHeld)
+{
+    QWidget fenster;
+    QWidget anderes;
+    auto *knopf = new QPushButton(QStringLiteral("k"), &fenster);
+    knopf->setGeometry(0, 0, 80, 25);
+    fenster.show();
+    anderes.show();
+    {
+        TArbeitslauf lauf("test work");
+        QTimer::singleShot(0, &anderes, [&] { anderes.close(); });
+        PosteKlick(knopf);
+        VerarbeiteNachrichten();
+        EXPECT_FALSE(anderes.isVisible()) << "inside the work";
+        anderes.show();
+    }
+    ASSERT_GT(GibWartendeAnfragen(), 0) << "the click waits to be given back";
+    EXPECT_TRUE(anderes.close());
+    EXPECT_FALSE(anderes.isVisible()) << "while held input waits";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GibWartendeAnfragen(), 0);
 }
 
 TEST(Nachrichtenverarbeitung, ASecondRunOfAWorkIsRefusedAndARequestWaitsForTheWorksEnd)
@@ -175,7 +214,7 @@ TEST(Nachrichtenverarbeitung, OnlyARequestStopsAWorkOtherInputWaitsAndInputOnALo
         {"a hotkey", [&] { PosteTaste(feld, Qt::Key_F11); }, true},
         {"Return", [&] { PosteTaste(feld, Qt::Key_Return, QStringLiteral("\r")); }, true},
         {"a click on a button", [&] { PosteKlick(knopf); }, true},
-        {"the window's close", [&] { QCoreApplication::postEvent(&fenster, new QCloseEvent); }, true},
+        {"the window's close", [&] { SchliesseAlsNutzer(&fenster); }, true},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -434,3 +473,120 @@ TEST(Nachrichtenverarbeitung, KeysHeldAfterAClickThatOpensAWindowGoToThatWindow)
     EXPECT_EQ(feld->text(), QStringLiteral("5"));
     EXPECT_TRUE(hauptfeld->text().isEmpty());
 }
+
+namespace {
+
+// Processes messages until nothing waits to be given back (or a generous number of rounds).
+void KommeZurRuhe()
+{
+    for (int i = 0; i < 200 && GibWartendeAnfragen() > 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A held click given back that starts another work, or asks a question whose answer starts one:
+// the input given meanwhile is held inside that work and given back after it; nothing stays held
+// (held for ever, the program would take no input again).
+TEST(Nachrichtenverarbeitung, AGiveBackThatStartsAWorkOrAsksAQuestionGivesBackWhatCameMeanwhile)
+{
+    QWidget fenster;
+    auto *a = new QPushButton(QStringLiteral("a"), &fenster);
+    auto *b = new QPushButton(QStringLiteral("b"), &fenster);
+    a->setGeometry(0, 0, 80, 25);
+    b->setGeometry(0, 30, 80, 25);
+    fenster.show();
+    QStringList geklickt;
+    QObject::connect(b, &QPushButton::clicked, b, [&] { geklickt << QStringLiteral("b"); });
+    // The second work: b clicked by the user while it processes its messages.
+    const auto zweiteArbeit = [&] {
+        TArbeitslauf lauf("second test work");
+        PosteKlick(b);
+        VerarbeiteNachrichten();
+        EXPECT_FALSE(geklickt.contains(QStringLiteral("b"))) << "held inside the second work";
+    };
+    const struct
+    {
+        const char *was;
+        std::function<void()> aufA;
+    } faelle[] = {
+        {"a starts a work", zweiteArbeit},
+        {"a asks a question whose answer starts a work",
+         [&] {
+             QDialog frage(&fenster);
+             auto *ja = new QPushButton(QStringLiteral("Ja"), &frage);
+             QObject::connect(ja, &QPushButton::clicked, &frage, [&] {
+                 frage.accept();
+                 zweiteArbeit();
+             });
+             QTimer::singleShot(0, ja, [ja] { PosteKlick(ja); });
+             QTimer::singleShot(3000, &frage, &QDialog::reject);
+             EXPECT_EQ(frage.exec(), int(QDialog::Accepted)) << "the question took its answer";
+         }},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        geklickt.clear();
+        const QMetaObject::Connection verbindung = QObject::connect(a, &QPushButton::clicked, a, [&] {
+            geklickt << QStringLiteral("a");
+            fall.aufA();
+        });
+        {
+            TArbeitslauf lauf("test work");
+            PosteKlick(a);
+            VerarbeiteNachrichten();
+        }
+        KommeZurRuhe();
+        EXPECT_EQ(geklickt, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+        EXPECT_EQ(GibWartendeAnfragen(), 0);
+        // And the program takes the user's input at once afterwards.
+        PosteKlick(b);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(geklickt.size(), 3);
+        QObject::disconnect(verbindung);
+    }
+}
+
+// While a work moves the controls, a click on a tab reaches the tab that was there when it was
+// given, though the tabs of the bar widen with new captions: at once, and held inside a work
+// while the tabs move on before it is given back.
+TEST(Nachrichtenverarbeitung, AClickGivenWhileTheTabsMoveReachesTheTabThatWasThere)
+{
+    QWidget fenster;
+    fenster.resize(600, 60);
+    auto *leiste = new QTabBar(&fenster);
+    leiste->setExpanding(false);
+    for (const char *titel : {"Eins", "Zwei", "Drei"})
+        leiste->addTab(QString::fromLatin1(titel));
+    leiste->setGeometry(0, 0, 600, 30);
+    fenster.show();
+    const QPointF aufZwei = QPointF(leiste->tabRect(1).center());
+    const auto ruhe = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    {
+        const TPlatzwechsel wechsel;
+        leiste->setTabText(0, QStringLiteral("Ein viel längerer erster Reiter"));
+    }
+    ASSERT_EQ(leiste->tabAt(aufZwei.toPoint()), 0) << "the first tab lies where the second was";
+    KlickeAlsNutzer(leiste, aufZwei);
+    EXPECT_EQ(leiste->currentIndex(), 1);
+    ruhe();
+
+    leiste->setCurrentIndex(0);
+    leiste->setTabText(0, QStringLiteral("Eins"));
+    ruhe();
+    {
+        const TPlatzwechsel wechsel;
+        TArbeitslauf lauf("test work");
+        leiste->setTabText(0, QStringLiteral("Ein etwas längerer"));
+        QTimer::singleShot(0, leiste, [&] { KlickeAlsNutzer(leiste, aufZwei); });
+        VerarbeiteNachrichten();
+        EXPECT_EQ(leiste->currentIndex(), 0) << "held inside the work";
+        leiste->setTabText(0, QStringLiteral("Ein noch viel, viel längerer erster Reiter"));
+    }
+    KommeZurRuhe();
+    EXPECT_EQ(leiste->currentIndex(), 1);
+    ruhe();
+}
+
+} // namespace
