@@ -898,4 +898,91 @@ TEST_F(Vollbildrunden, AClickGivenWhileTheScaleSwitchesReachesTheButtonThatWasCl
         }
     }
 }
+// Takes the presses and releases that reach a module tab bar of the program, with the tab under
+// each, and keeps them from it (the module switch and its question are not what is looked at).
+class TReiterdruecke : public QObject
+{
+public:
+    TReiterdruecke() { qApp->installEventFilter(this); }
+    ~TReiterdruecke() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *leiste = qobject_cast<QTabBar *>(o);
+        if (!leiste || (leiste != Form1->TabSet1 && leiste != Graphik->TabSet1)
+            || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease))
+            return false;
+        const int reiter = leiste->tabAt(static_cast<QMouseEvent *>(e)->position().toPoint());
+        (e->type() == QEvent::MouseButtonPress ? gedrueckt : losgelassen).push_back({leiste, reiter});
+        return true;
+    }
+    std::vector<std::pair<QPointer<QTabBar>, int>> gedrueckt, losgelassen;
+};
+
+// Docked and in "Vollbild", both ways: every module tab clicked through the X server while the
+// scale switches (from inside it, once the windows have their new sizes: the user still sees the
+// old layout) is the tab that takes the click, though the tabs do not grow with their column and
+// another tab lies at that spot at the new scale. (A click on "Stochastik" asked for "Daten".)
+TEST_F(Vollbildrunden, AModuleTabClickedWhileTheScaleSwitchesIsTheTabThatTakesTheClick)
+{
+    const std::function<void()> vorschau = Dienste().PasseVorschaugroessenAn;
+    std::function<void()> mitten;
+    Dienste().PasseVorschaugroessenAn = [&mitten, vorschau] {
+        if (mitten)
+            std::exchange(mitten, {})();
+        if (vorschau)
+            vorschau();
+    };
+    struct TZurueck
+    {
+        std::function<void()> vorschau;
+        ~TZurueck() { Dienste().PasseVorschaugroessenAn = vorschau; }
+    } zurueck{vorschau};
+    int anderswo = 0; // clicks whose spot another tab takes at the other scale
+    for (const bool vonGross : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));
+        for (const bool vollbild : {false, true}) {
+            SCOPED_TRACE(std::string(vollbild ? "full screen, " : "docked, ") + (vonGross ? "125 -> 100 %" : "100 -> 125 %"));
+            if (vollbild) {
+                Vollbildknopf()->click();
+                ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
+            }
+            QTabBar *leiste = vollbild ? static_cast<QTabBar *>(Graphik->TabSet1) : Form1->TabSet1;
+            QWidget *fenster = leiste->window();
+            const auto schalte = [vollbild](bool gross) {
+                (vollbild ? static_cast<QAbstractButton *>(Graphik->GroesserButton2) : Form1->GroesserButton)->click();
+                return WarteBis(
+                    [&] {
+                        return Graphik->gross == gross
+                               && (vollbild ? Praesentationsmodus && Graphik->isMaximized() : Angedockt());
+                    },
+                    kAntwortMs);
+            };
+            Laufe();
+            for (int i = 0; i < leiste->count(); ++i) {
+                if (!leiste->isTabVisible(i) || !leiste->isTabEnabled(i))
+                    continue;
+                SCOPED_TRACE(leiste->tabText(i).toStdString());
+                const QPoint mitte = leiste->mapTo(fenster, leiste->tabRect(i).center());
+                ASSERT_EQ(fenster->childAt(mitte), leiste) << "the tab is not reached";
+                const QPoint punkt = fenster->mapToGlobal(mitte);
+                TReiterdruecke druecke;
+                bool gesendet = false;
+                mitten = [&gesendet, punkt] { gesendet = KlickeMaus(punkt); };
+                ASSERT_TRUE(schalte(!vonGross)) << Fensterbefund();
+                ASSERT_TRUE(gesendet) << "no click given inside the switch";
+                anderswo += leiste->tabAt(leiste->mapFrom(fenster, mitte)) != i;
+                ASSERT_TRUE(WarteBis([] { return GibWartendeAnfragen() == 0; }, kAntwortMs));
+                WarteBis([&] { return !druecke.losgelassen.empty(); }, 2000);
+                Laufe();
+                ASSERT_EQ(druecke.gedrueckt.size(), 1u);
+                EXPECT_EQ(druecke.gedrueckt.front().first, leiste);
+                EXPECT_EQ(druecke.gedrueckt.front().second, i) << "the press reached another tab";
+                EXPECT_EQ(druecke.losgelassen, druecke.gedrueckt) << "the release went elsewhere";
+                ASSERT_TRUE(schalte(vonGross)) << Fensterbefund();
+                Laufe();
+            }
+        }
+    }
+    EXPECT_GT(anderswo, 0) << "no tab lies where another was at the other scale: the table shows nothing";
+}
 } // namespace
