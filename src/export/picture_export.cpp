@@ -547,19 +547,15 @@ void KopiereFraktalbild(TGraphik &g)
     }
     bild.fill(Qt::white);
     g.fraktalkopieren = true;
-    // The information box shows the remaining time while the picture is computed; its button
-    // (or its close) is the copy's stop.
+    // The information box shows the remaining time while the picture is computed. It only
+    // informs: its OK, Return and close take it away at once (its input passes inside the
+    // work), and the copy runs on to its end.
     QPointer<TInformationDlg> info = InformationDlg;
-    QMetaObject::Connection halt;
     if (info) {
         info->setWindowTitle(Sprachtext(757));
         info->Label1->setText(Sprachtext(932) + QStringLiteral(":    ??.??.??"));
         info->adjustSize();
-        MeldeStoppknopf(info->OKBtn);
-        halt = QObject::connect(info, &QDialog::finished, info, [] {
-            if (Form1)
-                Form1->ausgabestopp = true;
-        });
+        MeldeStoppknopf(info);
         info->show();
     }
     QElapsedTimer uhr;
@@ -572,10 +568,8 @@ void KopiereFraktalbild(TGraphik &g)
     };
     bool fertig = false;
     const bool da = Rufe(Dienste().ZeichneFraktalbild, bild, fortschritt, fertig);
-    if (info) {
-        QObject::disconnect(halt);
+    if (info)
         info->hide();
-    }
     g.fraktalkopieren = false;
     if (!da || !fertig) {
         Melde(Einstellungen.Sprache == 1

@@ -412,7 +412,6 @@ void TForm35::stopaus()
 
 void TForm35::ButtonUeClick(QObject *)
 {
-    SpeedButton6->setEnabled(true);
     if (Form1)
         Form1->boxzeichnen = true;
     if (PageControl1->currentIndex() == 0)

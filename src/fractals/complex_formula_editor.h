@@ -35,6 +35,8 @@ public:
     void Edit7Change();
     void Edit7RightButtonClick(QLineEdit *edit);
     void PageControl1Change();
+    // "Stopp": usable while a fractal drawing runs (the drawing's lock enables it) and while an
+    // example loads, disabled at rest.
     void SpeedButton6Click();
     void BitBtn5Click();
     // A preset of the menu PopupMenu1.

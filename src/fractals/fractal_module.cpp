@@ -438,8 +438,8 @@ public:
         stopp = GibElement<QWidget>(Graphik, "StopButton");
         if (stopp)
             stopp->show();
-        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
-            klein->setEnabled(true);
+        for (QWidget *halt : Nebenstopps())
+            halt->setEnabled(true);
         if (fenster)
             fenster->ZeigeZeichenlauf(true);
         uhr.start();
@@ -473,8 +473,8 @@ public:
             stopp->window()->setFocus(Qt::OtherFocusReason);
         if (stopp)
             stopp->hide();
-        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
-            klein->setEnabled(false);
+        for (QWidget *halt : Nebenstopps())
+            halt->setEnabled(false);
         QWidget *jetzt = fokus ? fokus->window()->focusWidget() : nullptr;
         if (fokus && fokus->isVisible() && fokus->isEnabled() && !Bildzustand().stehenlassen
             && (!jetzt || jetzt == fokus->window()))
@@ -491,6 +491,17 @@ public:
     }
 
 private:
+    // The stops beside "Stopp" that are usable while it shows: the example show's small one and
+    // the complex formula editor's.
+    static std::vector<QWidget *> Nebenstopps()
+    {
+        std::vector<QWidget *> stopps;
+        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
+            stopps.push_back(klein);
+        if (Form35 && Form35->SpeedButton6)
+            stopps.push_back(Form35->SpeedButton6);
+        return stopps;
+    }
     void SperreAlles()
     {
         alles = true;

@@ -283,9 +283,11 @@ public:
     void ZeigeFraktalbildstand();
     // While a fractal drawing runs (its stop button shown) the redraw button says "Zeichnen"
     // in place of either; the red arrow goes on telling whether the picture is out of date, and
-    // the button shows that again when the drawing ends.
+    // the button shows that again when the drawing ends. "Zurück" (SpeedButton16) rests
+    // meanwhile; `zurueckNachLauf` is what it shows after.
     void ZeigeZeichenlauf(bool laeuft);
     bool zeichenlauf = false;
+    bool zurueckNachLauf = false;
 
     // --- status bar (graph_window_status.cpp) ---
     // Panel 0's prompt and width for the active tool and the module texts; repaints the bar.

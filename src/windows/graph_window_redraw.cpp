@@ -108,6 +108,14 @@ void TGraphik::ZeigeFraktalbildstand()
 
 void TGraphik::ZeigeZeichenlauf(bool laeuft)
 {
+    // "Zurück" rests while the drawing runs; then it comes back as it was, or usable when a
+    // picture was drawn meanwhile.
+    if (laeuft && !zeichenlauf) {
+        zurueckNachLauf = SpeedButton16->isEnabled();
+        SpeedButton16->setEnabled(false);
+    } else if (!laeuft && zeichenlauf) {
+        SpeedButton16->setEnabled(zurueckNachLauf);
+    }
     zeichenlauf = laeuft;
     ZeigeBildstand(*this, !RotPfeil->isHidden());
 }
@@ -115,7 +123,10 @@ void TGraphik::ZeigeZeichenlauf(bool laeuft)
 void TGraphik::Gezeichnet(QObject *)
 {
     ZeigeBildstand(*this, false);
-    SpeedButton16->setEnabled(true);
+    if (zeichenlauf)
+        zurueckNachLauf = true;
+    else
+        SpeedButton16->setEnabled(true);
     // The change ring keeps the settings of every drawn picture, except a restored one.
     if (!Fraktalaenderungen.restore)
         Rufe(Dienste().aenderungspeichern);

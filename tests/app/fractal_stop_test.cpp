@@ -7,6 +7,7 @@
 // ways, phases and acts) leaves no worker at its column and a sound picture.
 #include "document_paths_fixture.h"
 
+#include "export/picture_export.h"
 #include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
@@ -14,6 +15,7 @@
 #include "fractals/fractal_raster.h"
 #include "fractals/lyapunov_formula_editor.h"
 #include "platform/pending_messages.h"
+#include "shell/information_dialog.h"
 #include "shell/services.h"
 #include "windows/presentation_layout.h"
 #include "shell/text_table.h"
@@ -24,6 +26,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -755,6 +758,153 @@ TEST_F(Fraktalstopp, APrintPictureRunsToItsEndWhateverTheUserDoesAndShowsItsProg
             Form1->ausgabestopp = true;
     }, fertig);
     EXPECT_FALSE(fertig);
+}
+
+// While "Stopp" shows, "Zurück" (the step back through the pictures drawn) rests and the complex
+// formula editor's "Stopp" stops the drawing; once the drawing has ended, drawn whole or
+// stopped by either stop, "Zurück" is back and the editor's "Stopp" rests as before it, also
+// when the editor's "Übernehmen" started the drawing.
+TEST_F(Fraktalstopp, WhileStoppShowsZurueckRestsAndAfterItTheEditorsStopRests)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    ASSERT_TRUE(ZeigeLjapunowInRuhe());
+    QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton");
+    QWidget *zurueck = Graphik->SpeedButton16;
+    ASSERT_TRUE(stopp && zurueck && Form35);
+    Form35->show();
+    Form35->Edit7->setText(QStringLiteral("z^2+c"));
+    const auto neuZeichnen = [] { ZeichnenButtonClick(); };
+    const auto uebernehmen = [] { Form35->ButtonUe->click(); };
+    const struct
+    {
+        const char *was;
+        std::function<void()> beginne;
+        QWidget *halt; // the stop clicked while it draws; none: drawn whole
+        int schritte;
+    } faelle[] = {
+        {"Neu zeichnen, drawn whole", neuZeichnen, nullptr, 400},
+        {"Neu zeichnen, Stopp", neuZeichnen, stopp, 6001},
+        {"Neu zeichnen, the editor's Stopp", neuZeichnen, Form35->SpeedButton6, 6001},
+        {"Übernehmen, drawn whole", uebernehmen, nullptr, 400},
+        {"Übernehmen, the editor's Stopp", uebernehmen, Form35->SpeedButton6, 6001},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ASSERT_TRUE(zurueck->isEnabled()) << "nothing to step back to";
+        ASSERT_FALSE(Form35->SpeedButton6->isEnabled());
+        Funktionsspeicher[43].bstep = fall.schritte;
+        bool gezeigt = false, zurueckFrei = false, editorGesperrt = false, gegeben = false;
+        QTimer waechter;
+        waechter.setInterval(0);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            if (!stopp->isVisible())
+                return;
+            gezeigt = true;
+            zurueckFrei = zurueckFrei || zurueck->isEnabled();
+            editorGesperrt = editorGesperrt || !Form35->SpeedButton6->isEnabled();
+            if (fall.halt && !gegeben && GibZeichentiefe() > 0) {
+                gegeben = true;
+                SendeKlick(fall.halt);
+            }
+        });
+        waechter.start();
+        QTimer::singleShot(0, Graphik, fall.beginne);
+        EXPECT_TRUE(LaufeBis([&] { return gezeigt && (!fall.halt || gegeben) && Ruhig(); }, 60000));
+        waechter.stop();
+        EXPECT_TRUE(gezeigt) << "no drawing";
+        EXPECT_FALSE(zurueckFrei) << "\"Zurück\" usable while \"Stopp\" shows";
+        EXPECT_FALSE(editorGesperrt) << "the editor's \"Stopp\" disabled while \"Stopp\" shows";
+        EXPECT_TRUE(zurueck->isEnabled()) << "\"Zurück\" did not come back";
+        EXPECT_FALSE(Form35->SpeedButton6->isEnabled()) << "the editor's \"Stopp\" usable at rest";
+        ASSERT_TRUE(Beruhige());
+    }
+}
+
+// The fractal copy (F10, the main window active) of a Lyapunov picture: its box with the
+// remaining time only informs. Its OK, Return on it and its close, given while the copy works,
+// take the box away at once, and the copy runs on; left alone, the box goes when the copy ends.
+// Either way the clipboard holds the whole picture and the confirmation comes, and nothing else
+// is said.
+TEST_F(Fraktalstopp, TheFractalCopyRunsToItsEndWhateverIsDoneWithItsBox)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    ASSERT_TRUE(ZeigeLjapunowInRuhe());
+    Funktionsspeicher[43].bstep = 400;
+    // A window of 6 x 4 cm: a copy of 300 x 200 pixels.
+    Graphik->u1 = -3;
+    Graphik->u2 = 3;
+    Graphik->v1 = 2;
+    Graphik->v2 = -2;
+    QImage ganz(300, 200, QImage::Format_RGB32);
+    ganz.fill(Qt::white);
+    bool fertig = false;
+    Dienste().ZeichneFraktalbild(ganz, {}, fertig);
+    ASSERT_TRUE(fertig);
+    QAction *f10 = Form1->findChild<QAction *>(QStringLiteral("FraktalbildalsBitmap1"));
+    ASSERT_TRUE(f10 && InformationDlg);
+    ASSERT_EQ(f10->shortcut(), QKeySequence(Qt::Key_F10));
+
+    std::unique_ptr<QMimeData> ablage;
+    std::vector<TBestaetigung> bestaetigungen;
+    ExportDialoge().Zwischenablage = [&ablage](QMimeData *daten) { ablage.reset(daten); };
+    ExportDialoge().Bestaetige = [&bestaetigungen](const TBestaetigung &b) { bestaetigungen.push_back(b); };
+    TInformationDlg *box = InformationDlg;
+    const struct
+    {
+        const char *was;
+        std::function<void()> tue; // none: the box is left alone
+    } faelle[] = {
+        {"OK clicked", [box] { SendeKlick(box->OKBtn); }},
+        {"Return on the box", [box] {
+             QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+             QApplication::sendEvent(box->OKBtn, &druck);
+             QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+             QApplication::sendEvent(box->OKBtn, &los);
+         }},
+        {"the box closed", [box] { box->close(); }},
+        {"the box left alone", {}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ablage.reset();
+        bestaetigungen.clear();
+        meldungen.clear();
+        // Given once the box shows while the copy works; then the box is gone at once (and the
+        // whole picture copied says that the copy went on).
+        bool gegeben = false, weg = false;
+        QTimer waechter;
+        waechter.setInterval(0);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            if (!Graphik->fraktalkopieren || gegeben || !fall.tue || !box->isVisible())
+                return;
+            gegeben = true;
+            fall.tue();
+            weg = box->isHidden();
+        });
+        waechter.start();
+        f10->trigger();
+        waechter.stop();
+        EXPECT_FALSE(Graphik->fraktalkopieren);
+        EXPECT_TRUE(box->isHidden());
+        if (fall.tue) {
+            EXPECT_TRUE(gegeben) << "the copy ended before the box was used";
+            EXPECT_TRUE(weg) << "the box stayed";
+        }
+        ASSERT_TRUE(ablage) << "nothing was copied";
+        ASSERT_TRUE(ablage->hasImage());
+        const QImage kopie = qvariant_cast<QImage>(ablage->imageData()).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(kopie == ganz) << "not the whole picture";
+        ASSERT_EQ(bestaetigungen.size(), 1u);
+        EXPECT_EQ(bestaetigungen[0].titel, Sprachtext(757) + QStringLiteral(": ") + Sprachtext(477));
+        EXPECT_EQ(bestaetigungen[0].ergebnis, QStringLiteral("Die Grafik wurde als Bitmap in die Zwischenablage exportiert."));
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+        LaufeBis([] { return GibWartendeAnfragen() == 0; }, 10000);
+    }
+    SetzeExportDialogeZurueck();
 }
 
 // With the main menu bar shown, each fractal type shown and "Neu zeichnen" draw the picture once
