@@ -328,10 +328,13 @@ std::optional<double> LiesGetippt(const QString &text)
     return double(*zahl);
 }
 
-// The tab of the chosen parameter reads "name = current value".
+// The tab of the chosen parameter reads "name = current value" while the panel shows the value
+// (the parameter is in use); the family dialog takes the tab from here. The panel's own state
+// counts, not whether the main window is shown: in "Vollbild" it is hidden and the dialog
+// shows its tabs.
 void SchreibeParameterreiter(TForm1 &f)
 {
-    if (!AktuelleFunktion || !f.EditTAkut->isVisible())
+    if (!AktuelleFunktion || f.EditTAkut->isHidden())
         return;
     const int reiter = f.TabSetV->currentIndex();
     if (reiter < 0)
