@@ -19,11 +19,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
 
 TForm34 *Form34 = nullptr;
 
@@ -154,6 +155,8 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     StopButton = NeuesElement<QPushButton>(this, "StopButton", {304, 280, 144, 24}, QStringLiteral("Stopp"));
     StopButton->setEnabled(false);
     MeldeStoppknopf(StopButton);
+    // Only a press stops: a key never reaches the button (it is enabled only while drawing).
+    StopButton->setFocusPolicy(Qt::NoFocus);
     BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", {4, 308, 100, 28}, QStringLiteral("Hilfe"));
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {348, 308, 100, 28}, QStringLiteral("Schließen"));
 
@@ -314,6 +317,21 @@ void TForm34::SpeedButton4Click()
 void TForm34::SetzeBeschaeftigt(bool an)
 {
     zeichnet = an;
+    // While drawing the window itself holds the keys (and drops them, keyPressEvent): no
+    // button that acts then, "Schließen" and "Hilfe", takes the focus from a key or a click.
+    if (an) {
+        fokusVorher = focusWidget();
+        setFocus(Qt::OtherFocusReason);
+    }
+    for (QPushButton *knopf : {OKBtn, BitBtn5})
+        knopf->setFocusPolicy(an ? Qt::NoFocus : Qt::StrongFocus);
+    // The title bar without its buttons. Set on the window itself: new flags of the widget
+    // would hide and show it anew, which ends the dialog's modal loop.
+    if (QWindow *fenster = windowHandle())
+        fenster->setFlags(an ? (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                                   & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
+                                       | Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint)
+                             : windowFlags());
     for (QWidget *w : std::initializer_list<QWidget *>{PageControl1, btnSave, btnSaveHD, TestBtn, SpeedButton1,
                                                        SpeedButton2, SpeedButton3, SpeedButton4, Edit13, Edit14,
                                                        RadioGroup1, RadioGroup2, RadioGroup3})
@@ -326,6 +344,8 @@ void TForm34::SetzeBeschaeftigt(bool an)
         QApplication::restoreOverrideCursor();
         VergZeitLabel->setText(QStringLiteral("00:00:00"));
         VerbleibZeitLabel->setText(QStringLiteral("??:??:??"));
+        if (fokusVorher && fokusVorher->isEnabled() && fokusVorher->isVisible())
+            fokusVorher->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -401,13 +421,19 @@ void TForm34::btnSaveHDClick(QObject *Sender)
     } else if (Form1) {
         const auto spalten = [this, &uhr](int x, int w) { ZeigeFortschritt(x, w, uhr.elapsed()); };
         int gezeichnet = 0;
-        Zeichenabschnitt("the fractal poster", [&] {
-            if (Modusnummer == mdLjapunow)
-                gezeichnet = ZeichnenLyapunow(bild, TZeichenziel::Ausgabe, {}, spalten);
-            else
-                gezeichnet = ZeichnenFraktale(bild, Modusnummer == mdJulia ? mdJulia : mdMandelbrot,
-                                              TZeichenziel::Ausgabe, {}, spalten);
-        });
+        {
+            // The window's own input passes while the picture is drawn: "Stopp", "Schließen"
+            // and the window's close end the drawing at once.
+            TArbeitslauf fenster("the fractal poster window");
+            fenster.LassDurch(this);
+            Zeichenabschnitt("the fractal poster", [&] {
+                if (Modusnummer == mdLjapunow)
+                    gezeichnet = ZeichnenLyapunow(bild, TZeichenziel::Ausgabe, {}, spalten);
+                else
+                    gezeichnet = ZeichnenFraktale(bild, Modusnummer == mdJulia ? mdJulia : mdMandelbrot,
+                                                  TZeichenziel::Ausgabe, {}, spalten);
+            });
+        }
         if (gezeichnet < breite) {
             // Stopped (or the drawing could not run): a picture not drawn whole is no poster,
             // and the file the user chose keeps what it held.
@@ -435,22 +461,22 @@ void TForm34::StopButtonClick()
     }
 }
 
-void TForm34::closeEvent(QCloseEvent *event)
+void TForm34::keyPressEvent(QKeyEvent *event)
 {
-    StopButtonClick();
+    // A key stops nothing: only a press on "Stopp" or "Schließen" does.
     if (zeichnet) {
-        // The drawing ends at its next column and writes nothing; the window stays.
-        event->ignore();
+        event->accept();
         return;
     }
-    QDialog::closeEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
+// "Schließen", the window's close and Escape: a drawing ends at its next column and writes
+// nothing, and the window closes.
 void TForm34::reject()
 {
     StopButtonClick();
-    if (!zeichnet)
-        QDialog::reject();
+    QDialog::reject();
 }
 
 QWidget *ErzeugeForm34() { return new TForm34; }

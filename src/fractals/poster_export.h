@@ -8,6 +8,7 @@
 #include "fractals/poster_rules.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QCheckBox;
 class QComboBox;
@@ -59,13 +60,15 @@ public:
     QProgressBar *ProgressBar1 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
 
 private:
     void SetzeTestBeschriftung();
     void SetzeBeschaeftigt(bool an);
     void ZeigeFortschritt(int x, int breite, qint64 vergangen);
+
+    QPointer<QWidget> fokusVorher;
 };
 
 extern TForm34 *Form34;

@@ -25,8 +25,16 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -326,6 +334,133 @@ TEST_F(Posterfenster, AStoppedPosterWritesNoFileKeepsTheOldOneAndSaysSo)
     EXPECT_EQ(QImage(dateiname).size(), QSize(4, 4)) << "the old file stays as it was";
     EXPECT_FALSE(Form34->StopButton->isEnabled());
     EXPECT_TRUE(Form34->btnSave->isEnabled());
+}
+
+// Input of the user as the window system gives it: from the event loop, while the export
+// processes its messages between columns.
+void GibAlsNutzer(QWidget *w, QEvent &e)
+{
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(w, &e);
+}
+
+void KlickeAlsNutzer(QWidget *w)
+{
+    const QPointF p(w->rect().center());
+    QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    GibAlsNutzer(w, druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    GibAlsNutzer(w, los);
+}
+
+// The window manager's close, as the platform hands it to the window.
+void SchliesseAlsNutzer(QWidget *fenster)
+{
+    QCloseEvent e;
+    GibAlsNutzer(fenster, e);
+    if (e.isAccepted())
+        fenster->hide();
+}
+
+// Keys go to the focused control of the window, or to the window.
+void TippeAlsNutzer(QWidget *fenster, int taste, const QString &text)
+{
+    QWidget *ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    GibAlsNutzer(ziel, druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+    GibAlsNutzer(ziel, los);
+}
+
+// While the export draws, only a press on "Stopp" or "Schließen" or the window's close ends it:
+// "Schließen" and the close stop it and close the window, and nothing is written; a key stops
+// nothing. The window system gives the window back its activation once the file dialog has
+// closed, while the export draws: the window gave the keys to its first control that takes them,
+// "Stopp", and a Return then stopped the export (Space held for "Schließen" closed the window
+// after it). The title bar has no buttons meanwhile.
+TEST_F(Posterfenster, OnlyStoppSchliessenAndTheCloseEndAnExportAKeyDoesNot)
+{
+    Groesse("1200", "800");
+    Form34->Waehle(Form34->RadioGroup2, 2);
+    antwort = true;
+    const double astep = Funktionsspeicher[41].astep;
+    // A limit so high that the poster would take minutes: it ends only by a stop.
+    Funktionsspeicher[41].astep = 300000;
+    // The user's inputs, each given from the event loop on a later column than the one before;
+    // noted is whether the export still drew when each came and whether the title bar had its
+    // close button then.
+    std::vector<std::function<void()>> eingaben;
+    std::size_t gegeben = 0;
+    bool geplant = false, immerWaehrendDesZeichnens = true, schliessknopf = false;
+    const QMetaObject::Connection spalten =
+        QObject::connect(Form34->ProgressBar1, &QProgressBar::valueChanged, Form34, [&](int wert) {
+            if (wert == 0 || geplant || gegeben >= eingaben.size())
+                return;
+            geplant = true;
+            QTimer::singleShot(0, Form34, [&] {
+                geplant = false;
+                if (!Form34->zeichnet) {
+                    immerWaehrendDesZeichnens = false;
+                    return;
+                }
+                schliessknopf = schliessknopf || Form34->windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint);
+                eingaben[gegeben++]();
+            });
+        });
+    // The file dialog takes the window system's activation while it is open.
+    QWidget dateidialog;
+    ExportDialoge().WaehleBilddatei = [this, &dateidialog](const QString &, const QString &) {
+        dateidialog.show();
+        QApplication::setActiveWindow(&dateidialog);
+        dateidialog.hide();
+        return dateiname;
+    };
+    const auto exportiere = [&](const char *datei, std::vector<std::function<void()>> waehrend) {
+        dateiname = ordner.filePath(QString::fromLatin1(datei));
+        meldungen.clear();
+        eingaben = std::move(waehrend);
+        gegeben = 0;
+        immerWaehrendDesZeichnens = true;
+        schliessknopf = false;
+        KlickeAlsNutzer(Form34->btnSave);
+        EXPECT_EQ(gegeben, eingaben.size());
+        EXPECT_TRUE(immerWaehrendDesZeichnens);
+        EXPECT_FALSE(schliessknopf) << "the title bar keeps its buttons while drawing";
+        EXPECT_EQ(meldungen, QStringList{QStringLiteral("Information|Speichern abgebrochen: es wurde keine Datei geschrieben.")});
+        EXPECT_FALSE(QFile::exists(dateiname));
+    };
+
+    Form34->show();
+    for (const bool schliessen : {true, false}) {
+        SCOPED_TRACE(schliessen ? "\"Schließen\"" : "the window's close");
+        Form34->show();
+        exportiere("zu.bmp", {[schliessen] {
+                       if (schliessen)
+                           KlickeAlsNutzer(Form34->OKBtn);
+                       else
+                           SchliesseAlsNutzer(Form34);
+                   }});
+        EXPECT_FALSE(Form34->isVisible()) << "the window stays";
+        EXPECT_TRUE(Form34->windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    // "Stopp" clicked once; Return and Space during each later export, after the window got its
+    // activation back, stop nothing: it draws on until "Stopp" is pressed.
+    Form34->show();
+    exportiere("gestoppt.bmp", {[] { KlickeAlsNutzer(Form34->StopButton); }});
+    for (const int taste : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        SCOPED_TRACE(taste == Qt::Key_Return ? "Return" : "Space");
+        exportiere("weiter.bmp", {[] { QApplication::setActiveWindow(Form34); },
+                                  [taste] {
+                                      TippeAlsNutzer(Form34, taste,
+                                                     taste == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral(" "));
+                                  },
+                                  [] { KlickeAlsNutzer(Form34->StopButton); }});
+        EXPECT_TRUE(Form34->isVisible());
+    }
+    QObject::disconnect(spalten);
+    Funktionsspeicher[41].astep = astep;
+    Form34->hide();
 }
 
 TEST_F(Posterfenster, PosterButtonsPrepareTheDialogAndTheGraphWindowShowsItsTipsAfterwards)
