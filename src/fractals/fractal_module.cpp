@@ -46,6 +46,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -542,6 +543,10 @@ private:
                 aktionen.push_back(a);
             }
         }
+        // The bar itself with its greyed titles: a click on a title does nothing, as on any
+        // locked control (held for after the drawing, it opened its menu then).
+        if (Form1)
+            Sperre(Form1->MainMenu);
         // The picture takes no mouse input (its clicks do nothing); disabled, it would be shown
         // greyed while it grows.
         if (Graphik && Graphik->Image1 && !Graphik->Image1->testAttribute(Qt::WA_TransparentForMouseEvents)) {

@@ -12,6 +12,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/presentation_layout.h"
 #include "windows/row_colours.h"
 #include "windows/window_placement.h"
 
@@ -635,12 +636,16 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     g.GraphikResize(&g);
     // The status panel of the tool takes the width of the new scale.
     g.Statusanzeige();
-    // The fractal preview and the gradient bar are drawn again at their new sizes.
-    if (f.TabSet1->currentIndex() == mFraktale) {
-        f.boxzeichnen = true;
-        Rufe(Dienste().EinmalZeichnen);
-        Rufe(Dienste().ZeichneVeraltetesFraktalbild); // with "sofort neu", the picture at its new size once laid out
-    }
+    // The fractal preview and the gradient bar are drawn again at their new sizes, once the
+    // switch has returned.
+    if (f.TabSet1->currentIndex() == mFraktale)
+        ZeichneNachDemWechsel([] {
+            if (!Form1 || Form1->TabSet1->currentIndex() != mFraktale)
+                return;
+            Form1->boxzeichnen = true;
+            Rufe(Dienste().EinmalZeichnen);
+            Rufe(Dienste().ZeichneVeraltetesFraktalbild); // with "sofort neu", the picture at its new size
+        });
     // The formula help, the symbol keypad and the fractals' third-parameter window take the
     // new scale; a shown one opens again at the control it belongs to.
     struct

@@ -570,11 +570,11 @@ void ZeichneFraktalvorschau(TGraphik &g)
     Rufe(Dienste().EinmalZeichnen);
 }
 
-// The same once the apply-and-redraw entry that switched the layout has finished, since the
-// drawing processes pending events.
+// The same once the switch (or the apply-and-redraw entry that switched the layout) has
+// returned, since the drawing processes pending events.
 void ZeichneFraktalvorschauDanach()
 {
-    QTimer::singleShot(0, Graphik, [] {
+    ZeichneNachDemWechsel([] {
         if (Graphik)
             ZeichneFraktalvorschau(*Graphik);
     });
@@ -816,7 +816,7 @@ void StartePraesentation(bool randlos)
     Rufe(Dienste().Graphik_ComboBox5Change);
     Form1->hide();
     g.GraphikResize(&g);
-    ZeichneFraktalvorschau(g);
+    ZeichneFraktalvorschauDanach();
     PlatziereWerkzeugfenster(g);
     // 18 - 20: the formula help of the kind "---" opens at its button in the strip's row.
     g.resetmode3D2 = false;
@@ -864,7 +864,7 @@ void BeendePraesentation()
     g.GraphikResize(&g);
     PlatziereWerkzeugfenster(g);
     g.windows7scharf = true;
-    ZeichneFraktalvorschau(g);
+    ZeichneFraktalvorschauDanach();
     g.resetmode3D2 = false;
     if (farbenSichtbar)
         Rufe(Dienste().uebertragePlot3dSpeicher2);
@@ -1019,10 +1019,13 @@ void FolgeMenueleiste(bool vorschau)
     f.vergroesserbar = true;
     if (Graphik && !Graphik->isMaximized())
         f.AlignForm();
-    if (vorschau && AktuellesModul() == mFraktale) {
-        f.boxzeichnen = true;
-        Rufe(Dienste().EinmalZeichnen);
-    }
+    if (vorschau && AktuellesModul() == mFraktale)
+        ZeichneNachDemWechsel([] {
+            if (Form1 && AktuellesModul() == mFraktale) {
+                Form1->boxzeichnen = true;
+                Rufe(Dienste().EinmalZeichnen);
+            }
+        });
     f.vergroesserbar = false;
     if (Graphik && !Graphik->isMaximized())
         Graphik->resize(Graphik->width(), f.height());
@@ -1213,4 +1216,10 @@ void RichtePraesentationEin(TForm1 &f)
         zwei->setChecked(true);
         ZeigeHauptmenuleiste2Click();
     });
+}
+
+void ZeichneNachDemWechsel(std::function<void()> zeichne)
+{
+    if (Graphik)
+        QTimer::singleShot(0, Graphik, std::move(zeichne));
 }

@@ -33,6 +33,13 @@ void BeobachteGesetztesLayout(QObject *empfaenger, std::function<void()> nachher
 // Tells those waiting that the layout has settled.
 void MeldeGesetztesLayout();
 
+// Runs `zeichne`, a fractal drawing that a switch of the layout asks for (the preview, the
+// picture at its new size), once the switch has returned, from the event loop (while the graph
+// window lives). A drawing lets the user's clicks through; inside the switch they would still
+// go to the controls that stood at their places before it (TPlatzwechsel), so that a click on
+// "Stopp" where the new layout shows it reached a control of the old one.
+void ZeichneNachDemWechsel(std::function<void()> zeichne);
+
 // The presentation layout: the graph window maximised with its module tabs, the main window
 // hidden. `randlos` gives the graph window no frame (the main window's "Vollbild" button).
 void StartePraesentation(bool randlos);
