@@ -374,7 +374,15 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto *m = static_cast<QMouseEvent *>(e);
-            PaintBox1MouseDown(objekt, m->button(), m->buttons(), int(m->position().x()), int(m->position().y()));
+            const int x = int(m->position().x()), y = int(m->position().y());
+            // The press reads the readout of the preview's tick, which follows the pointer every
+            // 20 ms: a press that comes with its move (or before the tick after it) first brings
+            // the readout to its own place, so the click lands where it was given.
+            if (Mauszustand.movex != x || Mauszustand.movey != y)
+                PaintBox1MouseMove(objekt, Qt::NoButton, x, y);
+            if (HatVorschau(Modusnummer) && !VorhangZu() && !Touchmodus())
+                AnimatorTimer();
+            PaintBox1MouseDown(objekt, m->button(), m->buttons(), x, y);
             return true;
         }
         case QEvent::MouseMove: {

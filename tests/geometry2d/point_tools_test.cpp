@@ -208,6 +208,40 @@ TEST_F(Punktwerkzeuge, AQuickDoubleClickGivesTwoPointsAsTwoSlowClicksDo)
     }
 }
 
+// A press that comes with its move, before the preview's tick took the new place (as a quick
+// move and click gives it): each point lies under its own press, not where the pointer was
+// when the tick last ran.
+TEST_F(Punktwerkzeuge, APressThatComesWithItsMoveSetsThePointUnderIt)
+{
+    TGraphik &g = *Graphik;
+    FotoMit(false);
+    Modusnummer = 2;
+    const QPointF orte[] = {{1.5, 2}, {-2, 1}, {3, -1.5}, {0.5, 0.5}, {-1, -2}};
+    for (std::size_t i = 1; i <= std::size(orte); ++i)
+        Punkte[i] = TPunkte();
+    g.PunktS.clear();
+    for (std::size_t i = 1; i <= std::size(orte); ++i) {
+        const QPointF ort = orte[i - 1];
+        SCOPED_TRACE(QStringLiteral("(%1|%2)").arg(ort.x()).arg(ort.y()).toStdString());
+        const QPoint p = Pixel(ort.x(), ort.y());
+        // As Qt gives a press at a new place: its move first, then the press, in one turn.
+        QMouseEvent zug(QEvent::MouseMove, QPointF(p), g.PaintBox1->mapToGlobal(QPointF(p)), Qt::NoButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g.PaintBox1, &zug);
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(p), g.PaintBox1->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g.PaintBox1, &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(p), g.PaintBox1->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g.PaintBox1, &los);
+        Massstab();
+        const auto zahl = [](QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+        EXPECT_NEAR(zahl(Punkte[i].xStr), ort.x(), 0.051) << Punkte[i].xStr.toStdString();
+        EXPECT_NEAR(zahl(Punkte[i].yStr), ort.y(), 0.051) << Punkte[i].yStr.toStdString();
+    }
+    EXPECT_EQ(g.PunktS, QStringLiteral("ABCDE"));
+}
+
 TEST_F(Punktwerkzeuge, TheCircleStoresTheRadiusItDrew)
 {
     TGraphik &g = *Graphik;
