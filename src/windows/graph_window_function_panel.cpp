@@ -12,6 +12,7 @@
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "windows/control_table.h"
+#include "windows/equation_caret.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 #include "windows/interface_scale.h"
@@ -104,6 +105,7 @@ void TGraphik::ErzeugeFunktionsfeld()
     Edit3->setText(QStringLiteral("f(x) = x^2"));
     Edit3p->setText(QStringLiteral("y(φ) = φ"));
     connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(Edit3); });
+    SchreibtHintenWeiter(Edit3);
     connect(Edit3p, &QLineEdit::textChanged, this, [this] { Edit3pChange(Edit3p); });
     connect(ComboBox3, &QComboBox::textActivated, this, [this] { ComboBox3Change(ComboBox3); });
     connect(CheckedButton, &QToolButton::clicked, this,

@@ -451,8 +451,15 @@ void TForm1::SpeedButton7Click(QObject *Sender)
             oeffne(pfad);
             if (Graphik)
                 Graphik->GraphikResize(Sender);
-            if (eingabeFokus && Graphik->focusWidget() != Graphik->Edit3 && FokussiereSicher(Graphik->Edit3))
-                Graphik->Edit3->end(false);
+            if (eingabeFokus) {
+                if (Graphik->focusWidget() != Graphik->Edit3 && FokussiereSicher(Graphik->Edit3))
+                    Graphik->Edit3->end(false);
+            } else if (Edit1 && Edit1->isVisible() && FokussiereSicher(Edit1)) {
+                // Docked the main window's equation takes the keys, for typing on behind it
+                // (the open was asked from either window, or its question had them).
+                Edit1->end(false);
+                GibTasten(this);
+            }
         }
     }
     VerarbeiteNachrichten();

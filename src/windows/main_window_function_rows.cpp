@@ -2,6 +2,7 @@
 // current row, the row defaults and the row switch.
 #include "windows/axis_pages.h"
 #include "windows/main_window.h"
+#include "windows/equation_caret.h"
 #include "windows/row_colours.h"
 
 #include "formula/function_object.h"
@@ -183,6 +184,7 @@ void TForm1::ErzeugeFunktionsfeld()
             ComboBox1Change(ComboBox1);
     });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(Edit1); });
+    SchreibtHintenWeiter(Edit1);
     connect(Edit1p, &QLineEdit::textChanged, this, [this] { Edit1pChange(Edit1p); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
     connect(BitBtn1p, &QPushButton::clicked, this, [this] { BitBtn1pClick(BitBtn1p); });

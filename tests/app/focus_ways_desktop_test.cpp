@@ -210,15 +210,18 @@ protected:
     }
 };
 
-// A way to a state of the program, and a letter typed after it.
+// A way to a state of the program, and a letter typed after it; `weiter` where the way gives
+// the equation the keys for typing on.
 struct TWeg
 {
     const char *name;
     std::function<void()> gehe;
+    bool weiter = false;
 };
 
 // The letter typed after each way reaches no caption and no equation, in whichever of the
-// program's windows has the keyboard.
+// program's windows has the keyboard, but where the way gives the equation the keys (docked, an
+// open answered): there it stands behind the term, in both windows' equations.
 TEST_F(Fokuswege, ALetterTypedAfterEachWayChangesNoCaptionAndNoEquation)
 {
     // A document with a point, for the opens and the status panel.
@@ -238,7 +241,8 @@ TEST_F(Fokuswege, ALetterTypedAfterEachWayChangesNoCaptionAndNoEquation)
              ASSERT_TRUE(TippeKuerzel(kTasteStrg, kTasteO));
              ASSERT_TRUE(WarteBis([] { return Punkte[1].xStr == QLatin1String("1"); }, kAntwortMs));
              Laufe();
-         }},
+         },
+         true},
         {"open at start",
          [&] {
              Beende();
@@ -295,9 +299,13 @@ TEST_F(Fokuswege, ALetterTypedAfterEachWayChangesNoCaptionAndNoEquation)
             return;
         QWidget *aktiv = QApplication::activeWindow();
         QWidget *fokus = QApplication::focusWidget();
-        const QStringList texte = Beschriftungen();
+        QStringList texte = Beschriftungen();
         QWidget *erreicht = TippeQ();
         EXPECT_NE(erreicht, nullptr) << "the letter reached no window of the program";
+        if (weg.weiter)
+            for (QString &text : texte)
+                if (text.startsWith(QLatin1String("Edit3=")) || text.startsWith(QLatin1String("equation=")))
+                    text += QLatin1Char('q');
         EXPECT_EQ(Geaendert(texte, Beschriftungen()), "")
             << "active " << Name(aktiv).toStdString() << ", focus on "
             << (fokus ? fokus->objectName().toStdString() : std::string("nothing"));
@@ -861,8 +869,10 @@ struct TFokusziel
 // answered "Ja" in the program's own question (the key went nowhere), the full-screen keypad
 // after a family was typed in the main window (its "+" stood before the family), a language
 // switch while the user types a parameter's value in the kind "Formel" (the key went into the
-// formula), the data dialog's first key (it replaced the table's heading) and an object
-// dialog's first key (it replaced the name).
+// formula), the data dialog's first key (it replaced the table's heading), an object
+// dialog's first key (it replaced the name), and docked, the main window's equation after an
+// example and a tool dialog opened and closed over it (the key stood before the term and broke
+// it) and after an open by Ctrl+O answered "Ja" (the key went nowhere).
 TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 {
     pruefeBoxen = false;
@@ -902,6 +912,40 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
         if (fehler.empty())
             fehler = landet(Graphik->Edit3, kTaste2, Qt::Key_2, Graphik->Edit3->text() + QLatin1Char('2'));
         return fehler;
+    };
+    // Docked, the main window's equation takes a "2" typed next behind its last character.
+    const auto hauptgleichungNimmtTaste = [&] {
+        return landet(Form1->Edit1, kTaste2, Qt::Key_2, Form1->Edit1->text() + QLatin1Char('2'));
+    };
+    // An open by Ctrl+O of the saved document, the program's own question answered by a click on
+    // its "Ja" from a timer that runs in its loop; the watcher leaves it.
+    const auto oeffneMitJa = [&] {
+        oeffnenname = dokument;
+        Datei.filename.clear();
+        const auto testfrage = FrageBestaetigung;
+        const auto testdatei = WaehleOeffnendatei;
+        SetzeDateidialogeZurueck();
+        WaehleOeffnendatei = testdatei;
+        ASSERT_NE(BestaetigungDlg, nullptr);
+        offen = BestaetigungDlg;
+        waechter.stop();
+        bool geklickt = false;
+        QTimer schritt;
+        schritt.setInterval(30);
+        QObject::connect(&schritt, &QTimer::timeout, [&] {
+            if (!geklickt && BestaetigungDlg->isVisible() && HatTasten(BestaetigungDlg))
+                geklickt = KlickeMaus(BestaetigungDlg->OKBtn->mapToGlobal(BestaetigungDlg->OKBtn->rect().center()));
+        });
+        schritt.start();
+        const bool gesendet = TippeKuerzel(kTasteStrg, kTasteO);
+        const bool gelesen =
+            gesendet && WarteBis([] { return Datei.filename.endsWith(QLatin1String("dokument.kv12")); }, kAntwortMs);
+        schritt.stop();
+        offen = nullptr;
+        waechter.start();
+        FrageBestaetigung = testfrage;
+        ASSERT_TRUE(geklickt) << "the question did not come";
+        ASSERT_TRUE(gelesen);
     };
     QPointer<QWidget> info, infoFokus;
     bool infoZu = false;
@@ -984,37 +1028,30 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
          [&] {
              Vollbild();
              ASSERT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs));
-             oeffnenname = dokument;
-             Datei.filename.clear();
-             // The program's own question, answered by a click on its "Ja" from a timer that
-             // runs in its loop; the watcher leaves it.
-             const auto testfrage = FrageBestaetigung;
-             const auto testdatei = WaehleOeffnendatei;
-             SetzeDateidialogeZurueck();
-             WaehleOeffnendatei = testdatei;
-             ASSERT_NE(BestaetigungDlg, nullptr);
-             offen = BestaetigungDlg;
-             waechter.stop();
-             bool geklickt = false;
-             QTimer schritt;
-             schritt.setInterval(30);
-             QObject::connect(&schritt, &QTimer::timeout, [&] {
-                 if (!geklickt && BestaetigungDlg->isVisible() && HatTasten(BestaetigungDlg))
-                     geklickt = KlickeMaus(BestaetigungDlg->OKBtn->mapToGlobal(BestaetigungDlg->OKBtn->rect().center()));
-             });
-             schritt.start();
-             const bool gesendet = TippeKuerzel(kTasteStrg, kTasteO);
-             const bool gelesen =
-                 gesendet && WarteBis([] { return Datei.filename.endsWith(QLatin1String("dokument.kv12")); }, kAntwortMs);
-             schritt.stop();
-             offen = nullptr;
-             waechter.start();
-             FrageBestaetigung = testfrage;
-             ASSERT_TRUE(geklickt) << "the question did not come";
-             ASSERT_TRUE(gelesen);
+             oeffneMitJa();
              Laufe();
          },
          gleichungNimmtTaste},
+        {"an example and \"Senkrechte\" opened and closed",
+         [&] {
+             ASSERT_TRUE(LadeBeispiel(QStringLiteral("GanzrationaleFunktion3Click"), nullptr, true));
+             Laufe();
+             QWidget *senkrechte = GibFormular(QStringLiteral("SenkrechteDlg"));
+             ASSERT_NE(senkrechte, nullptr);
+             ASSERT_TRUE(KlickeKnopf(Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton11"))));
+             ASSERT_TRUE(WarteBis([senkrechte] { return HatTasten(senkrechte); }, kAntwortMs));
+             ASSERT_TRUE(KlickeKnopf(senkrechte->findChild<QAbstractButton *>(QStringLiteral("OKBtn"))));
+             ASSERT_TRUE(WarteBis([senkrechte] { return !senkrechte->isVisible(); }, kAntwortMs));
+             Laufe();
+         },
+         hauptgleichungNimmtTaste},
+        {"open by Ctrl+O answered \"Ja\"",
+         [&] {
+             ASSERT_TRUE(KlickeTitel(Graphik));
+             oeffneMitJa();
+             Laufe();
+         },
+         hauptgleichungNimmtTaste},
         {"the full-screen keypad with a family typed in the main window",
          [&] {
              ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 4)); // "Formel"
