@@ -1151,9 +1151,12 @@ void LegeMenueleisteAus(bool an, bool vomNutzer)
         f.vergroesserbar = false;
         f.setProperty(kMenuehoehe, hoehe);
         // The docked graph window keeps the main window's height at once (a drawing that follows
-        // finds both windows equally high).
+        // finds both windows equally high); a maximised one comes back at that height (the bar
+        // taken away and brought back by a scale switch in full screen, or wrapped anew there).
         if (Graphik && !Graphik->isMaximized() && !Praesentationsmodus)
             Graphik->resize(Graphik->width(), f.height());
+        else if (Graphik && Graphik->property(kDockgroesse).toSize().isValid())
+            Graphik->setProperty(kDockgroesse, QSize(Graphik->property(kDockgroesse).toSize().width(), f.height()));
     }
     if (QAction *punkt = GibElement<QAction>(Form1, "ZeigeHauptmenuleiste1"))
         punkt->setChecked(an);

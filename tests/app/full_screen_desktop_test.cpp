@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QColorDialog>
 #include <QDialog>
@@ -631,6 +632,55 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenDocksAsASwitchMadeDocked)
                 if (HasFailure())
                     return;
             }
+    }
+}
+
+// With the main menu bar switched on by its item, full screen entered and left by F11 at 125 % and
+// at 100 %, and the scale switched there by the bar's button both ways: the graph window docks beside
+// the main window at the main window's height, with the bar's room. (After the switch in full
+// screen it docked at the height the main window has without the bar.)
+TEST_F(Vollbildrunden, WithTheMenuBarTheGraphWindowDocksAtTheMainWindowsHeight)
+{
+    const struct
+    {
+        bool gross, skala;
+        const char *name;
+    } faelle[] = {{true, false, "125 %, F11 in and out"},
+                  {false, false, "100 %, F11 in and out"},
+                  {true, true, "125 -> 100 % in full screen"},
+                  {false, true, "100 -> 125 % in full screen"}};
+    // Both windows docked as the X server has them, the graph window as high as the main window.
+    const auto gleichHoch = [] {
+        return Angedockt() && Grafikrechteck().height() == GibFensterrechteck(std::uint32_t(Form1->internalWinId())).height();
+    };
+    const auto befund = [] {
+        return Fensterbefund() + ", main window at the X server "
+               + Text(GibFensterrechteck(std::uint32_t(Form1->internalWinId())));
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_NO_FATAL_FAILURE(StarteMitSkala(fall.gross));
+        const int ohneLeiste = Form1->height();
+        auto *punkt = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1"));
+        ASSERT_TRUE(punkt && !punkt->isChecked());
+        punkt->trigger();
+        ASSERT_TRUE(Form1->MainMenu && Form1->MainMenu->isVisible());
+        ASSERT_GT(Form1->height(), ohneLeiste);
+        ASSERT_TRUE(WarteBis(gleichHoch, kAntwortMs)) << befund();
+        ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
+        ASSERT_TRUE(TippeTaste(kF11));
+        ASSERT_TRUE(WarteBis([this] { return DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
+        if (fall.skala) {
+            ASSERT_NO_FATAL_FAILURE(SchalteSkalaImVollbild(TSkalenweg::Knopf));
+            ASSERT_TRUE(WarteBis([&] { return Graphik->gross != fall.gross && DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
+            Laufe();
+        }
+        ASSERT_TRUE(WarteBis(HatTastatur, kAntwortMs)) << Tastaturbefund();
+        ASSERT_TRUE(TippeTaste(kF11));
+        EXPECT_TRUE(WarteBis(gleichHoch, kAntwortMs)) << befund();
+        EXPECT_TRUE(Form1->MainMenu->isVisible());
+        if (HasFailure())
+            return;
     }
 }
 
