@@ -81,6 +81,7 @@ struct TNachrichtenzustand
     std::optional<TPlatz> gedrueckt; // the control a press given while the controls moved went to
     bool umgelenkt = false;           // input being sent on to the control it was given to
     bool halterAn = false;
+    bool anfrageGehalten = false; // a request is among the held input
 };
 
 TNachrichtenzustand &Zustand()
@@ -97,7 +98,8 @@ bool ArbeitAufDemStapel()
 
 bool ModalOffen() { return QApplication::activeModalWidget() != nullptr; }
 
-bool Beschaeftigt() { return ArbeitAufDemStapel() || ModalOffen(); }
+// Held input is given back before any request: while it waits, requests wait too.
+bool Beschaeftigt() { return ArbeitAufDemStapel() || !Zustand().gehalten.empty() || ModalOffen(); }
 
 // The filter of the user's input is there while messages are processed inside a work, while
 // held input waits to be given back, and while the places from before a switch hold.
@@ -184,6 +186,7 @@ void GibFrei()
         return; // a work started meanwhile; its end gives free
     std::vector<TGehalten> gehalten;
     gehalten.swap(z.gehalten);
+    z.anfrageGehalten = false;
     PflegeHalter();
     {
         // Requests the held input makes wait until all of it is given back.
@@ -573,10 +576,12 @@ private:
             {ziel, std::unique_ptr<QEvent>(e->clone()), w && w->window()->isVisible(), umlenkung});
         if (e->type() == QEvent::Close)
             e->ignore();
-        if (IstAnfrage(ziel, e))
+        if (IstAnfrage(ziel, e)) {
+            Zustand().anfrageGehalten = true;
             for (TArbeitslauf *lauf : std::vector<TArbeitslauf *>(Zustand().laeufe))
                 if (lauf->stopp)
                     lauf->stopp();
+        }
         // Nothing is held without its giving back planned (when a work is on the stack, its
         // end plans it).
         PlaneFreigabe();
@@ -639,7 +644,11 @@ void NachDerArbeit(QObject *kontext, const void *schluessel, std::function<void(
     PlaneFreigabe();
 }
 
-bool AnfragenWarten() { return Zustand().tiefe > 0 || Zustand().freigabe > 0 || ModalOffen(); }
+bool AnfragenWarten()
+{
+    const TNachrichtenzustand &z = Zustand();
+    return z.tiefe > 0 || z.freigabe > 0 || !z.gehalten.empty() || ModalOffen();
+}
 
 bool WirdNachgereicht() { return Zustand().freigabe > 0; }
 
@@ -684,7 +693,14 @@ TArbeitslauf::~TArbeitslauf()
 
 void TArbeitslauf::LassDurch(QWidget *w) { durch.push_back(w); }
 
-void TArbeitslauf::BeiEingabe(std::function<void()> s) { stopp = std::move(s); }
+void TArbeitslauf::BeiEingabe(std::function<void()> s)
+{
+    stopp = std::move(s);
+    // A request held before the work began (in a message turn of another) stops it as one given
+    // while it runs: it is carried out next, not after the whole work.
+    if (stopp && Zustand().anfrageGehalten)
+        stopp();
+}
 
 bool ArbeitLaeuft(const char *name)
 {

@@ -14,11 +14,11 @@
 //   no request held and no drawing starts while it is open).
 // - Mouse input over an area a work locked (TEingabesperre: the picture being drawn) does
 //   nothing, as the lock says; so does input to a disabled control.
-// - Only a request stops a work that has a stop (TArbeitslauf::BeiEingabe): a window's close,
-//   a shortcut, a key the key check names (SetzeTastenpruefung: the windows' hotkeys), Return,
-//   and a press on an enabled control that acts (a button, a tab, a menu item, a list, a
-//   slider). Other input (a modifier, Escape, a digit, a click into a field) waits and stops
-//   nothing.
+// - Only a request stops a work that has a stop (TArbeitslauf::BeiEingabe), also one held before
+//   the work began and still waiting: a window's close, a shortcut, a key the key check names
+//   (SetzeTastenpruefung: the windows' hotkeys), Return, and a press on an enabled control that
+//   acts (a button, a tab, a menu item, a list, a slider). Other input (a modifier, Escape, a
+//   digit, a click into a field) waits and stops nothing.
 // - No drawing of the fractal picture or its preview starts (AnfragenWarten): one asked for
 //   here waits until no message processing is on the stack (NachDerArbeit), then runs once
 //   (fractals/drawing_job in fractal_module.cpp counts the drawings: never more than one on
@@ -128,8 +128,8 @@ public:
 bool ArbeitLaeuft(const char *name);
 
 // Whether a request (a drawing of the screen) asked for now must wait for NachDerArbeit:
-// messages are processed inside a work, held input is being given back, or a modal window is
-// open. (A work's own code that runs on, not processing messages, may draw.)
+// messages are processed inside a work, held input waits or is being given back, or a modal
+// window is open. (A work's own code that runs on, not processing messages, may draw.)
 bool AnfragenWarten();
 
 // Whether the input being handled now is held input given back: it counts as the user's own.

@@ -545,6 +545,45 @@ TEST(Nachrichtenverarbeitung, AGiveBackThatStartsAWorkOrAsksAQuestionGivesBackWh
     }
 }
 
+// A request held in another work's message turn stops a work with a stop that begins while it
+// waits (it is carried out next, not after that work); other held input stops nothing. While
+// held input waits to be given back, requests wait for it.
+TEST(Nachrichtenverarbeitung, ARequestHeldBeforeAWorkBeganStopsIt)
+{
+    QWidget fenster;
+    auto *knopf = new QPushButton(QStringLiteral("k"), &fenster);
+    knopf->setGeometry(0, 0, 80, 25);
+    auto *feld = new QLineEdit(&fenster);
+    feld->setGeometry(0, 30, 80, 25);
+    fenster.show();
+    int geklickt = 0;
+    QObject::connect(knopf, &QPushButton::clicked, knopf, [&] { ++geklickt; });
+    for (const bool anfrage : {true, false}) {
+        SCOPED_TRACE(anfrage ? "a click on a button" : "a digit");
+        int gestoppt = 0;
+        {
+            TArbeitslauf ohneStopp("test work");
+            if (anfrage)
+                PosteKlick(knopf);
+            else
+                PosteTaste(feld, Qt::Key_4, QStringLiteral("4"));
+            VerarbeiteNachrichten();
+            TArbeitslauf mitStopp("another test work");
+            mitStopp.BeiEingabe([&] { ++gestoppt; });
+            EXPECT_EQ(gestoppt, anfrage ? 1 : 0);
+        }
+        EXPECT_TRUE(AnfragenWarten()) << "held input waits to be given back";
+        KommeZurRuhe();
+        EXPECT_FALSE(AnfragenWarten());
+        // Given back, it stops no later work.
+        TArbeitslauf spaeter("another test work");
+        spaeter.BeiEingabe([&] { ++gestoppt; });
+        EXPECT_EQ(gestoppt, anfrage ? 1 : 0);
+    }
+    EXPECT_EQ(geklickt, 1);
+    EXPECT_EQ(feld->text(), QStringLiteral("4"));
+}
+
 // While a work moves the controls, a click on a tab reaches the tab that was there when it was
 // given, though the tabs of the bar widen with new captions: at once, and held inside a work
 // while the tabs move on before it is given back.
