@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +104,31 @@ bool Nahe(const QRect &a, const QRect &b, int abstand = 2)
     return a.size() == b.size() && (a.topLeft() - b.topLeft()).manhattanLength() <= abstand;
 }
 
+// What keeps the user from the full-screen bar's control `name` (shown): empty when the user
+// reaches it at its middle and along its lower edge, where the window manager has the graph
+// window on top and the graph window has the control there (childAt); else what lies over it.
+std::string Verdeckt(const char *name)
+{
+    QWidget *k = nullptr;
+    for (QWidget *w : Graphik->PageControlStochGra->findChildren<QWidget *>(QLatin1String(name)))
+        if (w->isVisible())
+            k = w;
+    if (!k)
+        return std::string(name) + " not shown";
+    const QRect r = AufSchirm(k);
+    for (const QPoint &p : {r.center(), QPoint(r.left() + 2, r.bottom() - 1), QPoint(r.center().x(), r.bottom() - 1),
+                            QPoint(r.right() - 2, r.bottom() - 1)}) {
+        const std::uint32_t oben = GibFensterBei(p);
+        const std::string wo = std::string(name) + " at " + std::to_string(p.x()) + ", " + std::to_string(p.y());
+        if (oben != XFenster(Graphik))
+            return wo + " under " + Fenstername(oben).toStdString();
+        const QWidget *dort = Graphik->childAt(Graphik->mapFromGlobal(p));
+        if (dort != k && !k->isAncestorOf(dort))
+            return wo + " under " + (dort ? dort->objectName().toStdString() : std::string("nothing"));
+    }
+    return {};
+}
+
 class Fensterplaetze : public Programmstarttest
 {
 protected:
@@ -161,7 +187,8 @@ protected:
 // each opened by its button of the bar, stand below the bar's page control (all but the tips
 // right-aligned with it, the tips right of the "Interaktiv" group), at their first opening as at
 // the next, at 125 % and at 100 %: a window placed before it was ever framed stood a title bar
-// higher at its first opening and covered the bar's controls.
+// higher at its first opening and covered the bar's controls. The user reaches "kumuliert" and
+// "standardisiert" beside the settings dialog and "Grammatik" beside the designer.
 TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScreen)
 {
     // Below a control of the graph window, the frame's right edge 2 pixels inside the control's.
@@ -178,14 +205,17 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
         int seite;
         const char *knopf;
         std::function<QPoint(const QSize &)> ecke;
+        // The bar's controls the window leaves to the user ("kumuliert", "standardisiert",
+        // "Grammatik").
+        std::vector<const char *> frei = {};
     };
     const TFall faelle[] = {
-        {"Stochdlg", sBin, "SpeedButton123", unter(leiste)},
+        {"Stochdlg", sBin, "SpeedButton123", unter(leiste), {"CheckBox9", "CheckBox10"}},
         // Below the panel that holds the urn controls.
         {"BaumDlg", sUrne, "SpeedButton112", unter([] {
              return Graphik->findChild<QWidget *>(QStringLiteral("SpeedButton112"))->parentWidget()->parentWidget();
          })},
-        {"BaumDesigner", sBaum, "SpeedButton113", unter(leiste)},
+        {"BaumDesigner", sBaum, "SpeedButton113", unter(leiste), {"SpeedGrammatik"}},
         // Right of the "Interaktiv" group, 12 pixels below its top.
         {"TippsBaumDlg", sBaum, "SpeedTipps", [](const QSize &) {
              const QRect gruppe = AufSchirm(Graphik->AktivBox);
@@ -229,6 +259,8 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
             ASSERT_FALSE(erster.isNull()) << "never framed";
             EXPECT_FALSE(erster.intersects(bar)) << "frame " << Text(erster) << " on the bar " << Text(bar);
             EXPECT_EQ(erster.topLeft(), f.ecke(erster.size())) << Text(erster);
+            for (const char *name : f.frei)
+                EXPECT_EQ(Verdeckt(name), "");
             Verberge(fenster);
             const QRect zweiter = Oeffnung(fenster, zeige);
             EXPECT_TRUE(Nahe(zweiter, erster, 0)) << "second opening at " << Text(zweiter) << ", first at " << Text(erster);
@@ -239,12 +271,13 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
     }
 }
 
-// The settings dialog opened below the full-screen bar at 100 % stays below the bar through the
-// bar's scale switches (the bar grows at 125 %: a dialog that kept its top covered "kumuliert"
-// and "standardisiert"), where opening it at that scale puts it; closed and opened again after
-// them, it opens there, never a title bar lower. One dragged away by the user stays where the
-// user put it.
-TEST_F(Fensterplaetze, TheSettingsDialogStaysBelowTheBarThroughFullScreenScaleSwitches)
+// The settings dialog and the tree designer, each opened below the full-screen bar at 100 %,
+// stay below the bar through the bar's scale switches (the bar grows at 125 %: a dialog that
+// kept its top covered "kumuliert" and "standardisiert"), where opening them at that scale puts
+// them, and leave the bar's controls under them to the user ("Grammatik" under the designer);
+// closed and opened again after them, each opens there, never a title bar lower. One dragged
+// away by the user stays where the user put it.
+TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerStayBelowTheBarThroughFullScreenScaleSwitches)
 {
     // At 100 %, switched as the user does (the buttons keep the scale shown).
     if (Graphik->gross)
@@ -254,53 +287,68 @@ TEST_F(Fensterplaetze, TheSettingsDialogStaysBelowTheBarThroughFullScreenScaleSw
     StartePraesentation(true);
     ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
     ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
-    WaehleStochastikseite(sBin, Form1);
-    Laufe();
     // Below the bar's page control, the frame's right edge 2 pixels inside the control's.
     const auto soll = [](const QSize &groesse) {
         const QRect r = AufSchirm(Graphik->PageControlStochGra);
         return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
     };
     const auto amPlatz = [&soll](const QRect &r) { return r.topLeft() == soll(r.size()); };
-    const auto zeige = [] { Druecke(Graphik, "SpeedButton123"); };
-    zeige();
-    QWidget *dialog = GibFormular(QStringLiteral("Stochdlg"));
-    ASSERT_NE(dialog, nullptr);
-    const QRect erster = Oeffnung(dialog, [] {}, amPlatz);
-    EXPECT_TRUE(amPlatz(erster)) << Text(erster);
     auto *skala = Graphik->GroesserButton2;
     ASSERT_NE(skala, nullptr);
+    const struct
+    {
+        const char *fenster;
+        int seite;
+        const char *knopf;
+        std::vector<const char *> frei;
+    } faelle[] = {{"Stochdlg", sBin, "SpeedButton123", {"CheckBox9", "CheckBox10"}},
+                  {"BaumDesigner", sBaum, "SpeedButton113", {"SpeedGrammatik"}}};
     // The bar's page control at each scale as the first switch there lays it out (at 100 % as
     // entering "Vollbild" does): every later switch gives it again.
     QRect bei[2];
-    bei[0] = AufSchirm(Graphik->PageControlStochGra);
-    for (int wechsel = 1; wechsel <= 4; ++wechsel) {
-        SCOPED_TRACE("scale switch " + std::to_string(wechsel));
-        const bool gross = !Graphik->gross;
-        skala->click();
-        ASSERT_TRUE(WarteBis([gross] { return Graphik->gross == gross; }, kGrenzeMs));
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        if (Graphik->gross) {
+            skala->click();
+            ASSERT_TRUE(WarteBis([] { return !Graphik->gross; }, kGrenzeMs));
+        }
+        WaehleStochastikseite(f.seite, Form1);
         Laufe();
-        const QRect bar = AufSchirm(Graphik->PageControlStochGra);
-        if (bei[gross].isNull())
-            bei[gross] = bar;
-        EXPECT_EQ(Text(bar), Text(bei[gross])) << "the bar's page control moved or grew, the strip " << Text(Graphik->CoolBar2->geometry());
-        const QRect rahmen = Rahmen(dialog, amPlatz);
-        EXPECT_FALSE(rahmen.intersects(bar)) << "frame " << Text(rahmen) << " on the bar " << Text(bar);
-        EXPECT_TRUE(amPlatz(rahmen)) << "shown at " << Text(rahmen);
-        for (const char *name : {"CheckBox9", "CheckBox10"})
-            if (auto *k = Graphik->PageControlStochGra->findChild<QWidget *>(QLatin1String(name)); k && k->isVisible())
-                EXPECT_FALSE(rahmen.intersects(AufSchirm(k))) << name << " covered";
+        bei[0] = AufSchirm(Graphik->PageControlStochGra);
+        bei[1] = QRect();
+        const auto zeige = [&f] { Druecke(Graphik, f.knopf); };
+        zeige();
+        QWidget *dialog = GibFormular(QLatin1String(f.fenster));
+        ASSERT_NE(dialog, nullptr);
+        const QRect erster = Oeffnung(dialog, [] {}, amPlatz);
+        EXPECT_TRUE(amPlatz(erster)) << Text(erster);
+        for (int wechsel = 1; wechsel <= 4; ++wechsel) {
+            SCOPED_TRACE("scale switch " + std::to_string(wechsel));
+            const bool gross = !Graphik->gross;
+            skala->click();
+            ASSERT_TRUE(WarteBis([gross] { return Graphik->gross == gross; }, kGrenzeMs));
+            Laufe();
+            const QRect bar = AufSchirm(Graphik->PageControlStochGra);
+            if (bei[gross].isNull())
+                bei[gross] = bar;
+            EXPECT_EQ(Text(bar), Text(bei[gross])) << "the bar's page control moved or grew, the strip " << Text(Graphik->CoolBar2->geometry());
+            const QRect rahmen = Rahmen(dialog, amPlatz);
+            EXPECT_FALSE(rahmen.intersects(bar)) << "frame " << Text(rahmen) << " on the bar " << Text(bar);
+            EXPECT_TRUE(amPlatz(rahmen)) << "shown at " << Text(rahmen);
+            for (const char *name : f.frei)
+                EXPECT_EQ(Verdeckt(name), "");
+            Verberge(dialog);
+            const QRect wieder = Oeffnung(dialog, zeige, amPlatz);
+            EXPECT_TRUE(amPlatz(wieder)) << "opened again at " << Text(wieder);
+        }
+        // Dragged away, it keeps the user's place through a switch.
+        ASSERT_TRUE(ZieheFensterAmTitel(XFenster(dialog), QPoint(-300, 0)));
+        const QRect gezogen = Rahmen(dialog);
+        skala->click();
+        Laufe();
+        EXPECT_EQ(Rahmen(dialog).topLeft(), gezogen.topLeft()) << "the user's place went";
         Verberge(dialog);
-        const QRect wieder = Oeffnung(dialog, zeige, amPlatz);
-        EXPECT_TRUE(amPlatz(wieder)) << "opened again at " << Text(wieder);
     }
-    // Dragged away, it keeps the user's place through a switch.
-    ASSERT_TRUE(ZieheFensterAmTitel(XFenster(dialog), QPoint(-300, 0)));
-    const QRect gezogen = Rahmen(dialog);
-    skala->click();
-    Laufe();
-    EXPECT_EQ(Rahmen(dialog).topLeft(), gezogen.topLeft()) << "the user's place went";
-    Verberge(dialog);
     // Docked again, once the window system shows the docked frame: "Vollbild" entered at 125 %
     // lays the bar out as the switches did.
     bool angedockt = false;
