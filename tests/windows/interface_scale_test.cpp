@@ -606,7 +606,8 @@ TEST_F(Skalierung, MenuBarSwitchAttachesTheBarAndStoresTheChoice)
 }
 
 // The fractal preview is drawn again into the picture of the layout shown: the graph window's
-// while the presentation lasts (windowstatewsnormal off), the main window's after it.
+// while the presentation lasts (windowstatewsnormal off), the main window's after it; once the
+// switch has returned (a click given meanwhile on "Stopp" reaches the stop where it shows).
 TEST_F(Skalierung, FractalPreviewIsDrawnAgainForTheLayoutShown)
 {
     std::vector<bool> gedockt;
@@ -616,13 +617,17 @@ TEST_F(Skalierung, FractalPreviewIsDrawnAgainForTheLayoutShown)
     });
     StartePraesentation(false);
     BeendePraesentation();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(gedockt.empty()) << "no preview outside the fractal module";
     Form1->TabSet1->setCurrentIndex(mFraktale);
     Form1->boxzeichnen = false;
     StartePraesentation(false);
+    EXPECT_TRUE(gedockt.empty()) << "drawn inside the switch";
+    QCoreApplication::processEvents();
     EXPECT_EQ(gedockt, std::vector<bool>{false});
     Form1->boxzeichnen = false;
     BeendePraesentation();
+    QCoreApplication::processEvents();
     EXPECT_EQ(gedockt, (std::vector<bool>{false, true}));
     // The same when the window system maximises and restores the window.
     gedockt.clear();
