@@ -3,6 +3,7 @@
 // do, measured on the process's own processor clock. A program that waits for the user (a caret
 // blinking, a construction tool waiting for its click) uses hardly any. One program start walks
 // all rows of a table (the tables are long in wall time and cheap in processor time).
+#include "rest_counter.h"
 #include "switch_walk_desktop_fixture.h"
 
 #include "geometry2d/triangle_kit.h"
@@ -38,83 +39,6 @@ double Prozessorsekunden()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
-
-// Counts what the program lays out and paints, by the name of the widget it happens to, for the
-// message of a row that was not at rest.
-class TUnruhezaehler : public QObject
-{
-public:
-    TUnruhezaehler() { qApp->installEventFilter(this); }
-    ~TUnruhezaehler() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject *objekt, QEvent *e) override
-    {
-        const QEvent::Type art = e->type();
-        if (objekt == takt)
-            return false;
-        if (art == QEvent::LayoutRequest || art == QEvent::Paint || art == QEvent::FontChange || art == QEvent::Resize
-            || art == QEvent::Move || art == QEvent::Timer) {
-            ++gesamt;
-            if (art != QEvent::Paint && (art != QEvent::Timer || !Blinkt(objekt)))
-                ++umbau;
-            if (objekt->isWidgetType() || art == QEvent::Timer) {
-                ++je[Art(art) + QLatin1Char(' ') + Name(objekt)
-                     + (objekt->parent() ? QStringLiteral(" in ") + Name(objekt->parent()) : QString())];
-            }
-        }
-        return false;
-    }
-
-    void Leere()
-    {
-        gesamt = umbau = 0;
-        je.clear();
-    }
-
-    // The most frequent events, most first.
-    QString Befund() const
-    {
-        QList<QPair<int, QString>> liste;
-        for (auto it = je.cbegin(); it != je.cend(); ++it)
-            liste << qMakePair(it.value(), it.key());
-        std::sort(liste.begin(), liste.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        QStringList teile;
-        for (qsizetype i = 0; i < std::min<qsizetype>(12, liste.size()); ++i)
-            teile << QStringLiteral("%1 x %2").arg(liste[i].first).arg(liste[i].second);
-        return teile.join(QStringLiteral(", "));
-    }
-
-    // A timer that may tick at rest (the preview's while a tool waits for its click): not
-    // counted.
-    const QObject *takt = nullptr;
-    int gesamt = 0;
-    // Layouts, fonts, sizes, places and timers (but a caret's): what a settled program no longer
-    // changes or waits for.
-    int umbau = 0;
-
-private:
-    // The timers of a program at rest: a caret's blinking, and the wait of the test itself.
-    static bool Blinkt(const QObject *o)
-    {
-        return o->inherits("QWidgetLineControl") || o->inherits("QSingleShotTimer") || o->inherits("QPMCache");
-    }
-    static QString Name(const QObject *o)
-    {
-        return o->objectName().isEmpty() ? QLatin1String(o->metaObject()->className()) : o->objectName();
-    }
-    static QString Art(QEvent::Type art)
-    {
-        switch (art) {
-        case QEvent::LayoutRequest: return QStringLiteral("layout");
-        case QEvent::Paint: return QStringLiteral("paint");
-        case QEvent::FontChange: return QStringLiteral("font");
-        case QEvent::Resize: return QStringLiteral("resize");
-        case QEvent::Move: return QStringLiteral("move");
-        default: return QStringLiteral("timer");
-        }
-    }
-    QMap<QString, int> je;
-};
 
 class Ruhetabelle : public Schalterweg
 {

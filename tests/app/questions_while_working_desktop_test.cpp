@@ -4,6 +4,7 @@
 // Return and a click, its answer is carried out, no drawing runs while it is open, and the
 // program rests while it is shown.
 #include "program_start_fixture.h"
+#include "rest_counter.h"
 #include "support/desktop.h"
 
 #include "fractals/fractal_module.h"
@@ -20,23 +21,18 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <ctime>
-
 namespace {
 
 constexpr int kAntwortMs = 20000;
-// How long the program is watched at rest while a question is shown.
+// How long the program is watched at rest while a question is shown, once it has gone
+// kStilleMs without doing anything after the question came: a show the work started (an
+// example's hint arrows blink for seven seconds) has ended by then. Bounded by kSetzenMs: a
+// program that never settles is what the watch then sees.
 constexpr int kRuheMs = 1000;
+constexpr int kStilleMs = 1000;
+constexpr int kSetzenMs = 15000;
 
 constexpr std::uint32_t kReturn = 0xff0d, kSteuerung = 0xffe3;
-
-// The processor time the program has taken so far (all its threads), in milliseconds.
-double Prozessorzeit()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
 
 // What a work is: how it is made ready in a started program, how it starts (it runs to its end
 // before `starte` returns, or goes on from the event loop), and when the question's input comes
@@ -155,19 +151,24 @@ protected:
         bool nachEingabe = false;   // it came after the input was given (not a work's own)
         QString text;               // its title and texts
         bool zeichnungOffen = false; // a drawing ran while it was open
-        double anteil = -1;         // the share of a processor the program took while it was shown
+        int unruhe = -1;             // what the program did while it was watched at rest (none: -1)
+        QString befund;              // and which events those were
     };
 
     // Answers every question that takes the keys, each after watching the program at rest for
     // kRuheMs, by Return or by a click on "Ja" / "OK" (from a timer: a question runs its own
-    // event loop). An open asks whether the document may go before it reads.
-    static void Beantworte(QTimer &uhr, std::vector<TFrage> &fragen, const bool &gegeben, bool mitReturn)
+    // event loop). An open asks whether the document may go before it reads. A watch that sees
+    // the program do something is made once more after it has settled again, so that an answer
+    // of a loaded window system to the question's showing cannot fail it; a program that keeps
+    // itself busy fails both.
+    static void Beantworte(QTimer &uhr, TUnruhezaehler &zaehler, std::vector<TFrage> &fragen, const bool &gegeben,
+                           bool mitReturn)
     {
         struct TStand
         {
             QPointer<QWidget> frage; // the question being watched, until it closes
-            QElapsedTimer seit;
-            double prozessor = 0;
+            QElapsedTimer seit, still, beobachtet;
+            int versuche = 0;
             bool beantwortet = false;
         };
         auto stand = std::make_shared<TStand>();
@@ -186,7 +187,8 @@ protected:
         schliessen->stand = stand;
         schliessen->setParent(&uhr);
         uhr.setInterval(100);
-        QObject::connect(&uhr, &QTimer::timeout, [&fragen, &gegeben, stand, schliessen, mitReturn] {
+        zaehler.Uebergehe(&uhr);
+        QObject::connect(&uhr, &QTimer::timeout, [&fragen, &gegeben, &zaehler, stand, schliessen, mitReturn] {
             QWidget *frage = QApplication::activeModalWidget();
             if (!frage)
                 return;
@@ -208,12 +210,33 @@ protected:
                     if (l->isVisible())
                         f.text += QLatin1Char('|') + l->text();
                 stand->seit.start();
-                stand->prozessor = Prozessorzeit();
+                stand->still.start();
+                zaehler.Leere();
                 return;
             }
-            if (stand->seit.elapsed() < kRuheMs)
+            if (!stand->beobachtet.isValid()) {
+                // Settling: the question shown and painted, the window system's answers handled.
+                if (zaehler.unruhe > 0) {
+                    zaehler.Leere();
+                    stand->still.start();
+                }
+                if (stand->still.elapsed() < kStilleMs && stand->seit.elapsed() < kSetzenMs)
+                    return;
+                zaehler.Leere();
+                stand->beobachtet.start();
                 return;
-            f.anteil = (Prozessorzeit() - stand->prozessor) / double(stand->seit.elapsed());
+            }
+            if (stand->beobachtet.elapsed() < kRuheMs)
+                return;
+            f.unruhe = zaehler.unruhe;
+            f.befund = zaehler.Befund();
+            if (f.unruhe > 0 && ++stand->versuche < 2) {
+                stand->seit.start();
+                stand->still.start();
+                stand->beobachtet.invalidate();
+                zaehler.Leere();
+                return;
+            }
             if (mitReturn) {
                 stand->beantwortet = TippeTaste(kReturn);
                 return;
@@ -308,7 +331,9 @@ TEST_P(FragenBeiDerArbeit, TheQuestionTakesItsAnswerAndTheProgramRestsWhileItIsS
         wache.start();
     }
     QTimer uhr;
-    Beantworte(uhr, fragen, gegeben, fall.mitReturn);
+    TUnruhezaehler zaehler;
+    zaehler.Uebergehe(&wache);
+    Beantworte(uhr, zaehler, fragen, gegeben, fall.mitReturn);
     if (!arbeit.mitten) {
         gegeben = true;
         GibFrage(fall.frage);
@@ -329,7 +354,7 @@ TEST_P(FragenBeiDerArbeit, TheQuestionTakesItsAnswerAndTheProgramRestsWhileItIsS
         return false;
     };
     const auto beantwortet = [&] {
-        return !fragen.empty() && gesucht(fragen.back()) && fragen.back().anteil >= 0
+        return !fragen.empty() && gesucht(fragen.back()) && fragen.back().unruhe >= 0
                && QApplication::activeModalWidget() == nullptr;
     };
     EXPECT_TRUE(WarteBis(beantwortet, kAntwortMs)) << "the question did not come or stays (input given: " << gegeben
@@ -340,9 +365,8 @@ TEST_P(FragenBeiDerArbeit, TheQuestionTakesItsAnswerAndTheProgramRestsWhileItIsS
         if (!f.nachEingabe)
             continue; // the work's own question (its rest is the watch's, which waits for it)
         EXPECT_FALSE(f.zeichnungOffen) << "a drawing ran while this was open: " << f.text.toStdString();
-        EXPECT_GE(f.anteil, 0.0) << f.text.toStdString();
-        EXPECT_LT(f.anteil, 0.02) << "the program took " << f.anteil * 100 << " % of a processor while this was shown: "
-                                  << f.text.toStdString();
+        EXPECT_EQ(f.unruhe, 0) << "the program did this while it was shown: " << f.befund.toStdString() << "; "
+                               << f.text.toStdString();
     }
     SCOPED_TRACE(gesehen.join(QStringLiteral(" / ")).toStdString());
     const auto beendet = [] { return !Form1->isVisible(); };
