@@ -1223,6 +1223,12 @@ void RichtePraesentationEin(TForm1 &f)
 
 void ZeichneNachDemWechsel(std::function<void()> zeichne)
 {
+    // Run inside the message processing of a drawing that began meanwhile (the picture a stopped
+    // drawing still had to draw), the request waits for that drawing's end instead of stopping
+    // it: stopped and begun anew, the drawing would leave the controls unlocked in between.
     if (Graphik)
-        QTimer::singleShot(0, Graphik, std::move(zeichne));
+        QTimer::singleShot(0, Graphik, [zeichne = std::move(zeichne)] {
+            if (Graphik)
+                NachDerArbeit(Graphik, nullptr, zeichne);
+        });
 }

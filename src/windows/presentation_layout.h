@@ -35,9 +35,10 @@ void MeldeGesetztesLayout();
 
 // Runs `zeichne`, a fractal drawing that a switch of the layout asks for (the preview, the
 // picture at its new size), once the switch has returned, from the event loop (while the graph
-// window lives). A drawing lets the user's clicks through; inside the switch they would still
-// go to the controls that stood at their places before it (TPlatzwechsel), so that a click on
-// "Stopp" where the new layout shows it reached a control of the old one.
+// window lives), and after the drawing or other work running then. A drawing lets the user's
+// clicks through; inside the switch they would still go to the controls that stood at their
+// places before it (TPlatzwechsel), so that a click on "Stopp" where the new layout shows it
+// reached a control of the old one.
 void ZeichneNachDemWechsel(std::function<void()> zeichne);
 
 // The presentation layout: the graph window maximised with its module tabs, the main window

@@ -1,5 +1,7 @@
-// The locked controls while a long Lyapunov picture draws, the user's input given through the X
-// server: the menu bar's titles take no click while a drawing runs.
+// "Stopp" and the locked controls while a long Lyapunov picture draws, the user's input given
+// through the X server: F11 in and out, the full-screen bar's scale button with F11 at once and a
+// second F11, each during a drawing at 6001 steps; and the menu bar's titles, which take no click
+// while a drawing runs.
 #include "program_start_fixture.h"
 #include "support/desktop.h"
 
@@ -9,15 +11,18 @@
 #include "platform/pending_messages.h"
 #include "windows/presentation_layout.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
 constexpr int kGrenzeMs = 30000;
+constexpr std::uint32_t kF11 = 0xffc8;
 
 class FraktalstoppAmDesktop : public Programmstarttest
 {
@@ -90,6 +95,128 @@ protected:
         return i == schritte.size() ? std::string() : schritte[i].wann;
     }
 };
+
+// Each act comes while the picture draws; what it asks for is carried out within two seconds of
+// the drawing's stop, and the "Stopp" of the layout shown then (docked or full screen), clicked
+// where it shows, ends the drawing: no worker holds a column afterwards. A click on the main
+// window's locked module tabs meanwhile does nothing, and the docked windows have the frames
+// of the scale shown.
+TEST_F(FraktalstoppAmDesktop, EveryF11IsCarriedOutAndTheStopOfTheLayoutShownEndsTheDrawing)
+{
+    auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
+    ASSERT_TRUE(stopp && Graphik->GroesserButton2);
+    enum class Tat { F11, SkalaUndF11 };
+    const struct
+    {
+        const char *name;
+        Tat tat;
+        bool vollbildDanach;
+    } zeilen[] = {
+        {"F11 in", Tat::F11, true},
+        {"F11 out", Tat::F11, false},
+        {"F11 in again", Tat::F11, true},
+        {"the bar's scale button and F11 at once", Tat::SkalaUndF11, false},
+        {"a second F11", Tat::F11, true},
+        {"F11 out at the other scale", Tat::F11, false},
+    };
+    // The drawing's end, noted at every turn of the event loop.
+    QElapsedTimer seitStopp;
+    bool zeichnete = false;
+    QTimer waechter;
+    waechter.setInterval(0);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        const bool jetzt = GibZeichentiefe() > 0;
+        if (zeichnete && !jetzt)
+            seitStopp.start();
+        zeichnete = jetzt;
+    });
+    waechter.start();
+    // Whether the press on the module tab came in from the window system while the tab was locked
+    // (the drawing may have ended otherwise before it came: then the tab rightly takes it).
+    struct TTabpresse : QObject
+    {
+        int gesperrt = 0, frei = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress && e->spontaneous() && o == Form1->windowHandle())
+                ++(Form1->TabSet1->isEnabled() ? frei : gesperrt);
+            return false;
+        }
+    } tabpresse;
+    qApp->installEventFilter(&tabpresse);
+    for (const auto &zeile : zeilen) {
+        SCOPED_TRACE(zeile.name);
+        bool grossVorher = false;
+        qint64 bisF11 = -1;
+        const std::string fehlt = Fuehre({
+            {"rest", Ruhig, [] { QTimer::singleShot(0, Graphik, [] { ZeichnenButtonClick(); }); }},
+            {"the picture drawing", ZeichnetBild,
+             [&] {
+                 grossVorher = Graphik->gross;
+                 seitStopp.invalidate();
+                 if (zeile.tat == Tat::SkalaUndF11)
+                     EXPECT_TRUE(KlickeMaus(Mitte(Graphik->GroesserButton2)));
+                 else
+                     EXPECT_TRUE(TippeTaste(kF11));
+             }},
+            // With the scale button, F11 follows as soon as the click has come in (held while the
+            // drawing runs, or at work since it stopped the drawing).
+            {"the click on the scale button",
+             [&] { return zeile.tat != Tat::SkalaUndF11 || GibWartendeAnfragen() > 0 || GibZeichentiefe() == 0; },
+             [&] {
+                 if (zeile.tat == Tat::SkalaUndF11)
+                     EXPECT_TRUE(TippeTaste(kF11));
+             }},
+            {"F11 carried out",
+             [&] {
+                 return Praesentationsmodus == zeile.vollbildDanach && Graphik->fertiggewechselt
+                        && (zeile.tat != Tat::SkalaUndF11 || Graphik->gross != grossVorher);
+             },
+             [&] { bisF11 = seitStopp.isValid() ? seitStopp.elapsed() : -1; }},
+            // The drawing that follows the switch, stopped by the "Stopp" of the layout shown; a
+            // click on the locked module tab "Funktionen" first, in the docked layout.
+            {"a drawing after the switch",
+             [&] {
+                 // The picture, once the window system has laid the windows out as the switch
+                 // asked (its resize of the graph window stops a drawing and draws anew): locked
+                 // until its end, so that the clicks come in while it draws.
+                 return ZeichnetBild() && stopp->isVisible() && Graphik->fertiggewechselt
+                        && (Praesentationsmodus ? Graphik->isMaximized()
+                                                : !Form1->TabSet1->isEnabled() && Graphik->height() == Form1->height());
+             },
+             [&] {
+                 if (!Praesentationsmodus) {
+                     EXPECT_FALSE(Form1->TabSet1->isEnabled());
+                     EXPECT_TRUE(KlickeMaus(Form1->TabSet1->mapToGlobal(Form1->TabSet1->tabRect(mFunktionen).center())));
+                 }
+                 EXPECT_TRUE(KlickeMaus(Mitte(stopp)));
+             }},
+            {"the stop", [] { return GibGehalteneRasterspalten() == 0 && GibZeichentiefe() == 0; }, [] {}},
+            {"rest after the stop", Ruhig, [] {}},
+        });
+        EXPECT_EQ(fehlt, "") << "this never came";
+        EXPECT_GE(bisF11, 0) << "the drawing was not stopped before F11";
+        EXPECT_LT(bisF11, 2000) << "F11 came " << bisF11 << " ms after the drawing's stop";
+        if (zeile.tat == Tat::SkalaUndF11)
+            EXPECT_NE(Graphik->gross, grossVorher) << "no scale switch";
+        EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << "the stopped picture is not marked out of date";
+        EXPECT_EQ(tabpresse.frei, 0) << "the drawing had ended before the click on the module tab came";
+        if (!Praesentationsmodus)
+            EXPECT_EQ(tabpresse.gesperrt, 1) << "the click on the module tab never came";
+        tabpresse.frei = tabpresse.gesperrt = 0;
+        EXPECT_EQ(Form1->TabSet1->currentIndex(), mFraktale) << "the locked module tab took the click";
+        if (!Praesentationsmodus) {
+            // Docked at the scale shown: the graph window as high as the main window.
+            EXPECT_TRUE(WarteBis([] { return Graphik->height() == Form1->height(); }, 5000))
+                << Graphik->width() << " x " << Graphik->height() << " beside a main window " << Form1->height()
+                << " high";
+        }
+        if (!fehlt.empty())
+            break;
+    }
+    waechter.stop();
+    qApp->removeEventFilter(&tabpresse);
+}
 
 // With the menu bar shown, a click on each of its menus' titles while the picture draws opens
 // no menu, then or after the drawing; once the drawing has ended, each title opens its menu.
