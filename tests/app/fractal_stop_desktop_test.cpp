@@ -132,18 +132,24 @@ TEST_F(FraktalstoppAmDesktop, EveryF11IsCarriedOutAndTheStopOfTheLayoutShownEnds
     });
     waechter.start();
     // Whether the press on the module tab came in from the window system while the tab was locked
-    // (the drawing may have ended otherwise before it came: then the tab rightly takes it).
-    struct TTabpresse : QObject
+    // (the drawing may have ended otherwise before it came: then the tab rightly takes it), and
+    // whether "Stopp" took its press while the picture drew (a picture small enough may be
+    // complete before the press comes in).
+    struct TPressen : QObject
     {
-        int gesperrt = 0, frei = 0;
+        QPushButton *stopp = nullptr;
+        int gesperrt = 0, frei = 0, gestoppt = 0;
         bool eventFilter(QObject *o, QEvent *e) override
         {
             if (e->type() == QEvent::MouseButtonPress && e->spontaneous() && o == Form1->windowHandle())
                 ++(Form1->TabSet1->isEnabled() ? frei : gesperrt);
+            if (e->type() == QEvent::MouseButtonPress && e->spontaneous() && o == stopp && GibZeichentiefe() > 0)
+                ++gestoppt;
             return false;
         }
-    } tabpresse;
-    qApp->installEventFilter(&tabpresse);
+    } pressen;
+    pressen.stopp = stopp;
+    qApp->installEventFilter(&pressen);
     for (const auto &zeile : zeilen) {
         SCOPED_TRACE(zeile.name);
         bool grossVorher = false;
@@ -199,11 +205,12 @@ TEST_F(FraktalstoppAmDesktop, EveryF11IsCarriedOutAndTheStopOfTheLayoutShownEnds
         EXPECT_LT(bisF11, 2000) << "F11 came " << bisF11 << " ms after the drawing's stop";
         if (zeile.tat == Tat::SkalaUndF11)
             EXPECT_NE(Graphik->gross, grossVorher) << "no scale switch";
-        EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << "the stopped picture is not marked out of date";
-        EXPECT_EQ(tabpresse.frei, 0) << "the drawing had ended before the click on the module tab came";
+        if (pressen.gestoppt > 0)
+            EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << "the stopped picture is not marked out of date";
+        EXPECT_EQ(pressen.frei, 0) << "the drawing had ended before the click on the module tab came";
         if (!Praesentationsmodus)
-            EXPECT_EQ(tabpresse.gesperrt, 1) << "the click on the module tab never came";
-        tabpresse.frei = tabpresse.gesperrt = 0;
+            EXPECT_EQ(pressen.gesperrt, 1) << "the click on the module tab never came";
+        pressen.frei = pressen.gesperrt = pressen.gestoppt = 0;
         EXPECT_EQ(Form1->TabSet1->currentIndex(), mFraktale) << "the locked module tab took the click";
         if (!Praesentationsmodus) {
             // Docked at the scale shown: the graph window as high as the main window.
@@ -215,7 +222,7 @@ TEST_F(FraktalstoppAmDesktop, EveryF11IsCarriedOutAndTheStopOfTheLayoutShownEnds
             break;
     }
     waechter.stop();
-    qApp->removeEventFilter(&tabpresse);
+    qApp->removeEventFilter(&pressen);
 }
 
 // With the menu bar shown, a click on each of its menus' titles while the picture draws opens
