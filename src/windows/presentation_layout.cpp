@@ -255,6 +255,12 @@ public:
         VergleicheDanach();
     }
 
+    // Whether the check still puts back what the window manager does on its own.
+    bool Wacht() const
+    {
+        return laeuft && uhr.elapsed() - Seit() <= kGrenzeMs;
+    }
+
     void Beende()
     {
         if (laeuft)
@@ -285,7 +291,12 @@ public:
     }
 
 protected:
-    void timerEvent(QTimerEvent *) override { Vergleiche(); }
+    void timerEvent(QTimerEvent *) override
+    {
+        // A comparison the window system asked for comes next and counts at its time.
+        if (!angefragt)
+            Vergleiche(uhr.elapsed());
+    }
 
 private:
     // How long the check waits for the window system's answer to a request before it asks again,
@@ -295,25 +306,30 @@ private:
     static constexpr int kTaktMs = 50;
     static constexpr int kAnfragen = 6;
 
-    // The comparison runs once the answer has been handled, never inside a resize.
+    // Since when the check's time runs: the docking reached or the last request, the later (a
+    // request that puts the window back waits for its answer as the docking's did).
+    qint64 Seit() const { return std::max<qint64>(std::max<qint64>(erreicht, letzteAnfrage), 0); }
+
+    // The comparison runs once the answer has been handled, never inside a resize; it counts at
+    // the time the window system told of the change (a loaded machine may run it later).
     void VergleicheDanach()
     {
         if (angefragt)
             return;
         angefragt = true;
-        QTimer::singleShot(0, this, [this] {
+        const qint64 gemeldet = uhr.elapsed();
+        QTimer::singleShot(0, this, [this, gemeldet] {
             angefragt = frisch = false;
-            Vergleiche();
+            Vergleiche(gemeldet);
         });
     }
 
-    void Vergleiche()
+    void Vergleiche(qint64 jetzt)
     {
         TGraphik *g = Graphik;
         if (!laeuft)
             return;
-        const qint64 seit = erreicht >= 0 ? erreicht : std::max<qint64>(letzteAnfrage, 0);
-        if (!g || !Form1 || Praesentationsmodus || uhr.elapsed() - seit > kGrenzeMs) {
+        if (!g || !Form1 || Praesentationsmodus || jetzt - Seit() > kGrenzeMs) {
             Schliesse();
             return;
         }
@@ -346,6 +362,8 @@ private:
                 erreicht = uhr.elapsed();
                 MeldeGesetztesLayout();
             }
+            // What the window manager does on its own later is put back with requests of its own.
+            anfragen = 0;
             // From here the window's own moves and state changes (and a press inside) call the
             // check; the tick only ends it once its time is up, so the program rests meanwhile.
             Takt(kGrenzeMs);
@@ -358,8 +376,10 @@ private:
         }
         // The window manager still applies the maximised state: its answer to the end of it
         // is still to come.
-        if (system->maximiert || uhr.elapsed() - letzteAnfrage < kAntwortMs)
+        if (system->maximiert || uhr.elapsed() - letzteAnfrage < kAntwortMs) {
+            Takt(kTaktMs); // looked at again once the answer may have come
             return;
+        }
         if (anfragen >= kAnfragen) {
             Schliesse();
             return;
@@ -439,6 +459,12 @@ void BeendeDockrahmenpruefung(TGraphik &g)
 {
     if (TDockrahmenwaechter *waechter = Dockrahmenwaechter(g))
         waechter->Beende();
+}
+
+bool DockrahmenpruefungWacht(TGraphik &g)
+{
+    const TDockrahmenwaechter *waechter = Dockrahmenwaechter(g);
+    return waechter && waechter->Wacht();
 }
 
 namespace {

@@ -100,6 +100,9 @@ void SetzeDockgroesse(TGraphik &g, const QSize &groesse);
 // Ends the check of the docked frame against the window system's answers after a docking: the
 // program itself gives the graph window another docked size (the interface scale switch).
 void BeendeDockrahmenpruefung(TGraphik &g);
+// Whether the check of the docked frame after a docking still puts back what the window manager
+// does on its own (it has not ended and its time is not up).
+bool DockrahmenpruefungWacht(TGraphik &g);
 // The main window's part: its maximise starts the presentation instead (its double-clicked
 // title bar too), its minimise and restore take the graph window along. Also makes the two
 // menu items "Zeige Hauptmenuleiste" (`ZeigeHauptmenuleiste1` in the settings popup,

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <map>
 
 namespace {
@@ -491,8 +492,9 @@ private:
 // A window manager on a loaded machine may carry out a request for the graph window's frame
 // late, after the end of "Vollbild" had docked the window, and move it away again (where the
 // maximised window's inside stood). No mouse button is held meanwhile, so it is no drag of the
-// user: the window goes back to its docked frame. (It used to stay there, the move taken for the
-// user's.)
+// user: the window goes back to its docked frame while the check after the docking watches (it
+// used to stay there, the move taken for the user's). A window manager so slow that the move
+// comes after the check's bounded time has ended: the program leaves the window where it is.
 TEST_F(Vollbildrunden, AMoveWithoutADragAfterTheEndOfFullScreenIsPutBack)
 {
     auto *vollbild = Vollbildknopf();
@@ -509,11 +511,36 @@ TEST_F(Vollbildrunden, AMoveWithoutADragAfterTheEndOfFullScreenIsPutBack)
     const QRect spaet(QPoint(innen.left() - rahmen.left(), innen.top() - rahmen.top()), innen.size());
     ASSERT_NE(spaet, innen);
     TOrtzeuge zeuge(Graphik);
+    // Whether the check watched when the window system told the program of the move (the
+    // program's own filters see the move before the check looks at it).
+    std::optional<bool> wachteBeimZug;
+    struct TZugzeuge : QObject
+    {
+        std::function<void()> gesehen;
+        bool eventFilter(QObject *ziel, QEvent *e) override
+        {
+            if (ziel == Graphik && e->type() == QEvent::Move)
+                gesehen();
+            return false;
+        }
+    } zugzeuge;
+    zugzeuge.gesehen = [&] {
+        if (!wachteBeimZug && Graphik->geometry() == spaet)
+            wachteBeimZug = DockrahmenpruefungWacht(*Graphik);
+    };
+    qApp->installEventFilter(&zugzeuge);
     ASSERT_TRUE(FordereFensterrechteckAn(Graphik, spaet));
     ASSERT_TRUE(WarteBis([&] { return std::count(zeuge.orte.begin(), zeuge.orte.end(), spaet) > 0; }, kAntwortMs))
         << "the window manager did not move the window: at " << Text(Grafikrechteck());
-    EXPECT_TRUE(WarteBis([&] { return Angedockt() && Grafikrechteck() == innen; }, kAntwortMs))
-        << "docked at " << Text(innen) << ", now " << Fensterbefund();
+    qApp->removeEventFilter(&zugzeuge);
+    ASSERT_TRUE(wachteBeimZug.has_value());
+    if (*wachteBeimZug) {
+        EXPECT_TRUE(WarteBis([&] { return Angedockt() && Grafikrechteck() == innen; }, kAntwortMs))
+            << "docked at " << Text(innen) << ", now " << Fensterbefund();
+    } else {
+        Laufe();
+        EXPECT_EQ(Grafikrechteck(), spaet) << "put back after the check had ended";
+    }
 }
 
 // The two ways a user switches the scale inside "Vollbild": the bar's scale button and the gear
