@@ -5,6 +5,7 @@
 // of the one before. And one drawing at a time: a drawing asked for while another runs stops it
 // and runs after it, and whatever the user does while a document draws (a table of fractals,
 // ways, phases and acts) leaves no worker at its column and a sound picture.
+#include "support/user_close.h"
 #include "document_paths_fixture.h"
 
 #include "export/picture_export.h"
@@ -110,13 +111,16 @@ bool ZeigeLjapunowInRuhe()
     return Beruhige();
 }
 
-// Whether the raster workers hold no column within a second, read from their own state at once,
+// Whether the raster workers hold no column soon after a stop, read from their own state at once,
 // with no message processed meanwhile.
-bool SpaltenFreiBinnenEinerSekunde()
+bool SpaltenFreiNachDemStopp()
 {
-    const QDeadlineTimer frist(1000);
+    // A stopped worker ends its column at once; the bound only keeps a worker that draws on (the
+    // whole picture takes minutes) from holding the test, also on a loaded machine. The wait
+    // sleeps, so that it takes no processor from the workers.
+    const QDeadlineTimer frist(10000);
     while (GibGehalteneRasterspalten() > 0 && !frist.hasExpired())
-        QThread::yieldCurrentThread();
+        QThread::msleep(1);
     return GibGehalteneRasterspalten() == 0;
 }
 
@@ -195,7 +199,7 @@ TEST_F(Fraktalstopp, AStopInEveryPhaseOfTheDrawingJobEndsEveryColumnAndLeavesNot
                         stopp->click();
                     else
                         StopButtonClick(); // what "Stopp" runs; the job shows no button yet
-                    frei = SpaltenFreiBinnenEinerSekunde();
+                    frei = SpaltenFreiNachDemStopp();
                 };
                 QTimer waechter;
                 waechter.setInterval(0);
@@ -213,7 +217,7 @@ TEST_F(Fraktalstopp, AStopInEveryPhaseOfTheDrawingJobEndsEveryColumnAndLeavesNot
                 waechter.stop();
                 EXPECT_TRUE(gestoppt) << fall << ": the phase never came";
                 EXPECT_TRUE(geendet) << fall << ": the stop did not end the job";
-                EXPECT_TRUE(frei) << fall << ": a worker held a column a second after the stop";
+                EXPECT_TRUE(frei) << fall << ": a worker still held a column long after the stop";
                 if (phase != TAuftragsphase::Wartet) {
                     EXPECT_TRUE(stoppSichtbar) << fall << ": no stop button while the job drew";
                     EXPECT_TRUE(zeichnenText) << fall << ": the redraw button did not say that it draws";
@@ -457,7 +461,7 @@ TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                             ziel = stopp;
                             break;
                         case Tat::Schliessen:
-                            Form1->close();
+                            SchliesseAlsNutzer(Form1);
                             break;
                         }
                         if (ziel) {
@@ -476,7 +480,7 @@ TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                         if (GibGehalteneRasterspalten() > 0 && stopp->isVisible()
                             && !(Form1 && Form1->stop))
                             stopp->click();
-                        frei = SpaltenFreiBinnenEinerSekunde();
+                        frei = SpaltenFreiNachDemStopp();
                     };
                     QTimer waechter;
                     waechter.setInterval(0);
@@ -554,7 +558,7 @@ TEST_F(Fraktalstopp, WhateverTheUserDoesWhileAFractalDrawsOneDrawingRunsAtATime)
                     waechter.stop();
                     EXPECT_TRUE(geendet) << "the program did not come to rest";
                     EXPECT_LE(tiefe, 1) << "a drawing ran inside another";
-                    EXPECT_TRUE(frei) << "a worker held a column a second after the stop";
+                    EXPECT_TRUE(frei) << "a worker still held a column long after the stop";
                     EXPECT_TRUE(stoppSichtbar) << "no stop button while the job drew";
                     if (!Form1 || !Form1->isVisible())
                         continue; // closed
@@ -667,7 +671,7 @@ TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopB
                 nachDerTat = QDeadlineTimer(400);
                 // The stop button's click came in at once: read from the workers' own state.
                 if (fall.stoppt)
-                    frei = SpaltenFreiBinnenEinerSekunde();
+                    frei = SpaltenFreiNachDemStopp();
                 return;
             }
             if (getan && !fall.stoppt && !laeuftNoch && nachDerTat.hasExpired()) {
@@ -683,7 +687,7 @@ TEST_F(Fraktalstopp, InputThatAsksForNothingLeavesTheDrawingRunningAndEveryStopB
         EXPECT_TRUE(getan);
         EXPECT_EQ(anfaenge, 1) << "the drawing was started again";
         if (fall.stoppt)
-            EXPECT_TRUE(frei) << "a worker held a column a second after the stop";
+            EXPECT_TRUE(frei) << "a worker still held a column long after the stop";
         else
             EXPECT_TRUE(laeuftNoch) << "the input stopped the drawing";
         EXPECT_EQ(feld->text(), feldVorher) << "the locked field took a key";

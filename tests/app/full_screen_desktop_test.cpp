@@ -892,6 +892,27 @@ public:
     std::vector<QPointer<QAbstractButton>> gedrueckt, losgelassen;
 };
 
+// While it lives, `mitten` (when set) runs once from inside the next scale switch, once the
+// windows have their new sizes and before anything is painted: the user still sees the old
+// layout.
+struct TImWechsel
+{
+    TImWechsel()
+    {
+        Dienste().PasseVorschaugroessenAn = [this] {
+            if (mitten)
+                std::exchange(mitten, {})();
+            if (vorschau)
+                vorschau();
+        };
+    }
+    ~TImWechsel() { Dienste().PasseVorschaugroessenAn = vorschau; }
+    TImWechsel(const TImWechsel &) = delete;
+    TImWechsel &operator=(const TImWechsel &) = delete;
+    const std::function<void()> vorschau = Dienste().PasseVorschaugroessenAn;
+    std::function<void()> mitten;
+};
+
 // "Vollbild", a click through the X server given while the scale switches (from inside it, once
 // the windows have their new sizes and before anything is painted: the user still sees the old
 // layout) on a button whose place another button takes at the new scale, found from the window:
@@ -900,19 +921,8 @@ public:
 // loaded another urn example.)
 TEST_F(Vollbildrunden, AClickGivenWhileTheScaleSwitchesReachesTheButtonThatWasClicked)
 {
-    const std::function<void()> vorschau = Dienste().PasseVorschaugroessenAn;
-    std::function<void()> mitten;
-    Dienste().PasseVorschaugroessenAn = [&mitten, vorschau] {
-        if (mitten)
-            std::exchange(mitten, {})();
-        if (vorschau)
-            vorschau();
-    };
-    struct TZurueck
-    {
-        std::function<void()> vorschau;
-        ~TZurueck() { Dienste().PasseVorschaugroessenAn = vorschau; }
-    } zurueck{vorschau};
+    TImWechsel imWechsel;
+    std::function<void()> &mitten = imWechsel.mitten;
     for (const bool vonGross : {false, true}) {
         SCOPED_TRACE(vonGross ? "125 -> 100 %" : "100 -> 125 %");
         ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));
@@ -1001,19 +1011,8 @@ public:
 // another tab lies at that spot at the new scale. (A click on "Stochastik" asked for "Daten".)
 TEST_F(Vollbildrunden, AModuleTabClickedWhileTheScaleSwitchesIsTheTabThatTakesTheClick)
 {
-    const std::function<void()> vorschau = Dienste().PasseVorschaugroessenAn;
-    std::function<void()> mitten;
-    Dienste().PasseVorschaugroessenAn = [&mitten, vorschau] {
-        if (mitten)
-            std::exchange(mitten, {})();
-        if (vorschau)
-            vorschau();
-    };
-    struct TZurueck
-    {
-        std::function<void()> vorschau;
-        ~TZurueck() { Dienste().PasseVorschaugroessenAn = vorschau; }
-    } zurueck{vorschau};
+    TImWechsel imWechsel;
+    std::function<void()> &mitten = imWechsel.mitten;
     int anderswo = 0; // clicks whose spot another tab takes at the other scale
     for (const bool vonGross : {false, true}) {
         ASSERT_NO_FATAL_FAILURE(StarteMitSkala(vonGross));

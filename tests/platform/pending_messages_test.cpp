@@ -2,6 +2,7 @@
 // order once the outermost work has returned, the work's own stop let through, a second run of
 // a work refused, and requests made meanwhile run once afterwards.
 #include "platform/pending_messages.h"
+#include "support/user_close.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,17 +32,10 @@ void PosteKlick(QWidget *w)
                                                    Qt::NoButton, Qt::NoModifier));
 }
 
-// The user's close of `w` through the window manager, as the window system gives it, from the
-// event loop: a close the handlers refuse leaves the window shown.
-void SchliesseAlsNutzer(QWidget *w)
+// The user's close of `w` through the window manager, from the event loop.
+void SchliesseSpaeterAlsNutzer(QWidget *w)
 {
-    QTimer::singleShot(0, w, [w] {
-        QCloseEvent e;
-        QSpontaneKeyEvent::setSpontaneous(&e);
-        QApplication::instance()->notify(w, &e);
-        if (e.isAccepted())
-            w->hide();
-    });
+    QTimer::singleShot(0, w, [w] { SchliesseAlsNutzer(w); });
 }
 
 TEST(Nachrichtenverarbeitung, InputInsideAWorkComesBackInOrderAfterItOnlyItsStopPassesAndStopsIt)
@@ -89,7 +83,7 @@ TEST(Nachrichtenverarbeitung, AWindowsCloseInsideIsRefusedAndCarriedOutAfterward
     {
         TArbeitslauf lauf("test work");
         // The user's close while messages are processed.
-        SchliesseAlsNutzer(&fenster);
+        SchliesseSpaeterAlsNutzer(&fenster);
         VerarbeiteNachrichten();
         EXPECT_TRUE(fenster.isVisible());
     }
@@ -214,7 +208,7 @@ TEST(Nachrichtenverarbeitung, OnlyARequestStopsAWorkOtherInputWaitsAndInputOnALo
         {"a hotkey", [&] { PosteTaste(feld, Qt::Key_F11); }, true},
         {"Return", [&] { PosteTaste(feld, Qt::Key_Return, QStringLiteral("\r")); }, true},
         {"a click on a button", [&] { PosteKlick(knopf); }, true},
-        {"the window's close", [&] { SchliesseAlsNutzer(&fenster); }, true},
+        {"the window's close", [&] { SchliesseSpaeterAlsNutzer(&fenster); }, true},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.was);
