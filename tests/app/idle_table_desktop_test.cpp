@@ -97,11 +97,14 @@ TEST_F(Ruhetabelle, EveryModuleAtRestTakesNoProcessor)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
-// What a row that waits for the user may take: 1 % of a core over five seconds (meanwhile a
-// caret blinks ten times, the preview's timer ticks 250 times). Measured once more when over, as
-// above.
+// What a row that waits for the user may do over five seconds (meanwhile a caret blinks ten
+// times, the preview's timer ticks 250 times): beside the caret's blinking and the preview's
+// ticks, at most a few other ticks (a cache's, a helper's timer that looks every few seconds),
+// no layout, no font, size or place changed, no queued call of its own making a chain. Counted
+// from what the program does, so that a loaded machine does not fail it; watched once more when
+// over, as above.
 constexpr int kWarteMs = 5000;
-constexpr double kWartehoechstanteil = 0.01;
+constexpr int kWartehoechstunruhe = 3;
 
 // What the program paints while it waits: the paint events of the widget that may change (the
 // edit with the caret, the drawing), the paint events of any widget that reach outside it, and
@@ -154,12 +157,13 @@ public:
 class Wartetabelle : public Ruhetabelle
 {
 protected:
-    // The processor the program takes over kWarteMs at rest, once more when over the bound;
-    // `maler` counts meanwhile (emptied before each try).
+    // What the program does over kWarteMs at rest (`zaehler` and `maler` count it, emptied
+    // before each try), once more when over the bound; the processor it took meanwhile, for the
+    // record.
     static double MissWarten(TUnruhezaehler &zaehler, TMalzaehler &maler)
     {
         double anteil = 1;
-        for (int versuch = 0; versuch < 2 && anteil >= kWartehoechstanteil; ++versuch) {
+        for (int versuch = 0; versuch < 2 && (versuch == 0 || zaehler.umbau > kWartehoechstunruhe); ++versuch) {
             Setze(zaehler);
             zaehler.Leere();
             maler.Leere();
@@ -189,12 +193,12 @@ protected:
 };
 
 // {a caret blinking in the equation, the triangle tool, a polyline with three corners, the
-// triangle kit} x {docked, "Vollbild"} x {125 %, 100 %}: the program waiting for the user takes
-// less than 1 % of a core. A blink repaints the caret's place in the edit and nothing around it;
+// triangle kit} x {docked, "Vollbild"} x {125 %, 100 %}: the program waiting for the user does
+// nothing but blink and tick. A blink repaints the caret's place in the edit and nothing around it;
 // the preview's timer ticks meanwhile, but the drawing is not painted again while neither the
 // pointer nor the figure changed. (Each tick drew the preview anew and showed it: 4 to 14 % of a
 // core, the most in "Vollbild", and a polyline repainted its corner panel over the drawing too.)
-TEST_F(Wartetabelle, ACaretOrAToolWaitingForAClickTakesNoProcessor)
+TEST_F(Wartetabelle, ACaretOrAToolWaitingForAClickKeepsTheProgramAtRest)
 {
     TUnruhezaehler zaehler;
     QStringList fehler;
@@ -207,7 +211,7 @@ TEST_F(Wartetabelle, ACaretOrAToolWaitingForAClickTakesNoProcessor)
             EXPECT_GT(m.ticks, 0) << zeile.toStdString() << ": the preview's timer stopped";
             EXPECT_EQ(m.bilder, 0) << zeile.toStdString() << ": the drawing was painted again at rest";
         }
-        if (anteil >= kWartehoechstanteil)
+        if (zaehler.umbau > kWartehoechstunruhe)
             fehler << QStringLiteral("%1: %2 % of a core; %3 events: %4")
                           .arg(zeile)
                           .arg(anteil * 100, 0, 'f', 1)
