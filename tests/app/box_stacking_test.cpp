@@ -4,7 +4,7 @@
 // when the user clicks into its drawing; the small dialogs open centred on the screen by their
 // frames, and the colour choosers over the window that asked; a question the user drags stays
 // where it is dropped. The tables docked below the main window stand inside the work area.
-#include "program_start_fixture.h"
+#include "desktop_program_fixture.h"
 #include "support/desktop.h"
 
 #include "document/module_numbers.h"
@@ -91,18 +91,9 @@ bool MitOffenerBox(const std::function<void()> &frage, const std::function<void(
     return geoeffnet;
 }
 
-class Boxstapel : public Programmstarttest
+class Boxstapel : public Desktopprogrammtest
 {
 protected:
-    void SetUp() override
-    {
-        if (!DesktopFehlt().isEmpty())
-            GTEST_SKIP() << DesktopFehlt().toStdString();
-        Programmstarttest::SetUp();
-        StarteMitEchtenDialogen(QRect(0, 0, 1600, 1000));
-        WarteBis([] { return Form1->isActiveWindow() || Graphik->isActiveWindow(); }, 2000);
-    }
-
     // Shows the window and makes it the active one, as a click into it does.
     static bool Oeffne(QWidget *fenster)
     {

@@ -2,7 +2,7 @@
 // through the X server: F11 in and out, the full-screen bar's scale button with F11 at once and a
 // second F11, each during a drawing at 6001 steps; and the menu bar's titles, which take no click
 // while a drawing runs.
-#include "program_start_fixture.h"
+#include "desktop_program_fixture.h"
 #include "support/desktop.h"
 
 #include "fractals/fractal_module.h"
@@ -24,16 +24,14 @@ namespace {
 constexpr int kGrenzeMs = 30000;
 constexpr std::uint32_t kF11 = 0xffc8;
 
-class FraktalstoppAmDesktop : public Programmstarttest
+class FraktalstoppAmDesktop : public Desktopprogrammtest
 {
 protected:
     void SetUp() override
     {
-        if (!DesktopFehlt().isEmpty())
-            GTEST_SKIP() << DesktopFehlt().toStdString();
-        Programmstarttest::SetUp();
-        StarteMitEchtenDialogen(QRect(0, 0, 1600, 1000));
-        WarteBis([] { return Form1->isActiveWindow() || Graphik->isActiveWindow(); }, 5000);
+        Desktopprogrammtest::SetUp();
+        if (IsSkipped())
+            return;
         // The Lyapunov type drawn and at rest; then its step count that draws for long.
         Klicke(mFraktale);
         ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));

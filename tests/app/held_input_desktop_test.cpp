@@ -6,7 +6,7 @@
 // on "Ja" or a click on "Nein"); afterwards
 // the program takes the user's input again: a click on another module tab brings its question
 // and the close brings the quit question, and nothing stays held once it is at rest.
-#include "program_start_fixture.h"
+#include "desktop_program_fixture.h"
 #include "support/desktop.h"
 
 #include "fractals/fractal_module.h"
@@ -70,18 +70,16 @@ bool NachSeinerFrage(int beantwortet)
     return beantwortet >= 1 && GibNachrichtentiefe() > 0 && !QApplication::activeModalWidget();
 }
 
-class GehalteneEingabe : public Programmstarttest, public ::testing::WithParamInterface<TFall>
+class GehalteneEingabe : public Desktopprogrammtest, public ::testing::WithParamInterface<TFall>
 {
 protected:
     void SetUp() override
     {
-        if (!DesktopFehlt().isEmpty())
-            GTEST_SKIP() << DesktopFehlt().toStdString();
-        Programmstarttest::SetUp();
-        StarteMitEchtenDialogen(QRect(0, 0, 1600, 1000));
+        Desktopprogrammtest::SetUp();
+        if (IsSkipped())
+            return;
         WaehleOeffnendatei = [this](QWidget *) { return std::exchange(oeffnenname, ctrlO); };
         WaehleSpeicherdatei = [this](QWidget *, const QString &) { return speichername; };
-        WarteBis([] { return Form1->isActiveWindow() || Graphik->isActiveWindow(); }, 5000);
     }
     void TearDown() override
     {

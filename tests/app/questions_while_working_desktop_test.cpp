@@ -3,7 +3,7 @@
 // file that is no document (the error box), each given while a work runs. Every question takes
 // Return and a click, its answer is carried out, no drawing runs while it is open, and the
 // program rests while it is shown.
-#include "program_start_fixture.h"
+#include "desktop_program_fixture.h"
 #include "rest_counter.h"
 #include "support/desktop.h"
 
@@ -66,15 +66,14 @@ struct TFall
     bool mitReturn; // the answer by Return, else by a click on its button
 };
 
-class FragenBeiDerArbeit : public Programmstarttest, public ::testing::WithParamInterface<TFall>
+class FragenBeiDerArbeit : public Desktopprogrammtest, public ::testing::WithParamInterface<TFall>
 {
 protected:
     void SetUp() override
     {
-        if (!DesktopFehlt().isEmpty())
-            GTEST_SKIP() << DesktopFehlt().toStdString();
-        Programmstarttest::SetUp();
-        StarteMitEchtenDialogen(QRect(0, 0, 1600, 1000));
+        Desktopprogrammtest::SetUp();
+        if (IsSkipped())
+            return;
         // The file dialogs answered by the test: an open reads the file named for it once (the
         // large document of a work); every other open, Ctrl+O's, reads the file that is no
         // document.
@@ -86,7 +85,6 @@ protected:
             if (vorherReset)
                 vorherReset();
         };
-        WarteBis([] { return Form1->isActiveWindow() || Graphik->isActiveWindow(); }, 5000);
     }
     void TearDown() override
     {
