@@ -47,6 +47,9 @@ TEST_F(Geoeffnete, EveryWindowAClickGivenDuringAWorkOpensTakesTheKeys)
     // machine the window system may deliver one now and then after the work's message turn;
     // that one is a click at rest, as in the table above).
     EXPECT_GE(gehalten, arbeiten - arbeiten / 20) << gehalten << " of " << arbeiten << " clicks came inside the work";
+    // And nothing stays held once the program is at rest.
+    EXPECT_TRUE(WarteBis([] { return GibWartendeAnfragen() == 0 && !QApplication::activeModalWidget(); }, 20000))
+        << GibWartendeAnfragen() << " inputs or requests still wait";
 }
 
 } // namespace
