@@ -49,7 +49,10 @@
 // - the fractal panels' rotation and size, the colour presets, the colour window's tab, the
 //   third-parameter window's opening, the formula editor's keypad, the fractal mouse release
 //   (fractals/): the stop buttons;
-// - printing and copying (export/print_dialog.cpp, copy_dialog.cpp): the stop buttons;
+// - printing and copying (export/print_dialog.cpp, copy_dialog.cpp): the stop buttons (the
+//   fractal copy's information box passes too: it only informs);
+// - the poster export (fractals/poster_export.cpp): its own window ("Stopp", "Schließen" and its
+//   close end the export);
 // - the language switch, the examples, the open command and its questions, the menus of both
 //   windows after they close, the point dialogs, the family parameter's halt, the module switch,
 //   the stochastics page switch and its question, the geometry tools, their reset questions and
