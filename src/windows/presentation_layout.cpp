@@ -258,7 +258,7 @@ public:
     // Whether the check still puts back what the window manager does on its own.
     bool Wacht() const
     {
-        return laeuft && uhr.elapsed() - Seit() <= Grenze();
+        return laeuft && uhr.elapsed() - Seit() <= kGrenzeMs;
     }
 
     void Beende()
@@ -304,14 +304,9 @@ private:
     static constexpr int kAntwortMs = 1000;
     static constexpr int kGrenzeMs = 8000;
     static constexpr int kTaktMs = 50;
-    static constexpr int kAnfragen = 6;
-
-    // How long the check waits for the answer to its latest request: twice as long for each
-    // request left unanswered, so that a loaded window manager is asked again only a few times
-    // over a minute.
-    int Geduld() const { return kAntwortMs << std::clamp(anfragen - 1, 0, kAnfragen - 1); }
-    // How long after its latest request (or the docking reached) the check ends.
-    int Grenze() const { return std::max(kGrenzeMs, Geduld() + kAntwortMs); }
+    // A loaded window manager answers late and may answer with another frame first: the check
+    // asks again each second for a while rather than a few times.
+    static constexpr int kAnfragen = 20;
 
     // Since when the check's time runs: the docking reached or the last request, the later (a
     // request that puts the window back waits for its answer as the docking's did).
@@ -336,7 +331,7 @@ private:
         TGraphik *g = Graphik;
         if (!laeuft)
             return;
-        if (!g || !Form1 || Praesentationsmodus || jetzt - Seit() > Grenze()) {
+        if (!g || !Form1 || Praesentationsmodus || jetzt - Seit() > kGrenzeMs) {
             Schliesse();
             return;
         }
@@ -383,7 +378,7 @@ private:
         }
         // The window manager still applies the maximised state: its answer to the end of it
         // is still to come.
-        if (system->maximiert || uhr.elapsed() - letzteAnfrage < Geduld()) {
+        if (system->maximiert || uhr.elapsed() - letzteAnfrage < kAntwortMs) {
             Takt(kTaktMs); // looked at again once the answer may have come
             return;
         }
