@@ -282,9 +282,13 @@ public:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         const auto art = ereignis->type();
-        if ((art == QEvent::MouseButtonPress || art == QEvent::KeyPress) && !frisch)
-            Schliesse();
-        else if (laeuft && !eigene && ziel == Graphik
+        if ((art == QEvent::MouseButtonPress || art == QEvent::KeyPress) && !frisch) {
+            // The user acts on the docked layout: from here the program's own changes of it are
+            // not put back. While the window manager still has the window elsewhere (a loaded one
+            // that answers late), a press inside the program moves no window: the check goes on.
+            if (StehtAngedockt())
+                Schliesse();
+        } else if (laeuft && !eigene && ziel == Graphik
                  && (art == QEvent::Resize || art == QEvent::Move || art == QEvent::WindowStateChange))
             VergleicheDanach();
         return false;
@@ -324,6 +328,18 @@ private:
             angefragt = frisch = false;
             Vergleiche(gemeldet);
         });
+    }
+
+    // The window has reached its docked frame and stands in it, as the X server says (with no X
+    // server, Qt's idea is all there is).
+    bool StehtAngedockt() const
+    {
+        if (!Graphik)
+            return true;
+        if (erreicht < 0)
+            return false;
+        const std::optional<TSystemfenster> system = FrageFensterBeimSystem(Graphik);
+        return !system || (!system->maximiert && system->innen == ziel && system->rahmen.top() > 0);
     }
 
     void Vergleiche(qint64 jetzt)

@@ -329,6 +329,27 @@ QStringList Grafikedits()
     return texte;
 }
 
+// Notes the widgets that took a mouse press while it lives, for the message of a failed wait.
+class TDruckzeuge : public QObject
+{
+public:
+    TDruckzeuge() { qApp->installEventFilter(this); }
+    ~TDruckzeuge() override { qApp->removeEventFilter(this); }
+    QString Befund() const { return empfaenger.isEmpty() ? QStringLiteral("nothing") : empfaenger.join(QLatin1String(", ")); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && o->isWidgetType())
+            empfaenger << o->objectName() + QLatin1Char('@')
+                              + QString::fromStdString(Text(static_cast<QWidget *>(o)->geometry()));
+        return false;
+    }
+
+private:
+    QStringList empfaenger;
+};
+
 // Each way to an object dialog of plane geometry, clicked through the X server: the dialog
 // becomes the active window, so a key typed next lands in its named edit (behind its text)
 // and no edit of the graph window changes (a dialog shown but not active left the keys to the graph window, whose
@@ -368,11 +389,15 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
         const QPoint punkt = weg.punkt();
         ASSERT_FALSE(punkt.isNull()) << "nothing to click";
         const QStringList grafik = Grafikedits();
+        const QRect grafikVorher = Grafikrechteck();
+        TDruckzeuge druck;
         ASSERT_TRUE(KlickeMaus(punkt));
         EXPECT_TRUE(WarteBis([&] { return dialog->isVisible() && QApplication::activeWindow() == dialog; }, kAntwortMs))
             << (dialog->isVisible() ? "shown" : "not shown") << ", active: "
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none")
-            << ", keyboard with " << Fenstername(GibTastaturfenster()).toStdString();
+            << ", keyboard with " << Fenstername(GibTastaturfenster()).toStdString() << ", pressed "
+            << druck.Befund().toStdString() << ", clicked at " << punkt.x() << ',' << punkt.y() << ", graph window "
+            << Text(grafikVorher) << " then " << Text(Grafikrechteck());
         const QString vorher = edit->text();
         ASSERT_TRUE(TippeTaste(kQ));
         // The field the dialog focused as it opened has its caret behind the name: the key
@@ -384,7 +409,11 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
         dialog->hide();
         if (weg.vollbild) {
             BeendeVollbild(nullptr);
-            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs)) << Fensterbefund();
+            // A loaded window manager may still move the docked window for a while (the check
+            // after the docking puts that back): the next click waits until it has ended, as a
+            // user clicks the window where it stays.
+            ASSERT_TRUE(WarteBis([] { return Angedockt() && !DockrahmenpruefungWacht(*Graphik); }, 2 * kAntwortMs))
+                << Fensterbefund();
         }
     }
 }
