@@ -41,6 +41,12 @@
 
 namespace {
 
+// The name axis i (0 to 2) of the 3D coordinate box has at the start: x with its index.
+QString Raumachsenstartname(int i)
+{
+    return QStringLiteral("x<t>%1").arg(i + 1);
+}
+
 // The type buttons in the order of their types' pictures: name, type.
 struct TTypknopf
 {
@@ -217,7 +223,7 @@ void ErzeugeGraphikfelder()
     for (int i = 0; i < 3; ++i) {
         auto *edit = Neu<QLineEdit>(&g, achsen, namen[i], {4 + 56 * i, 36, 52, 22});
         if (edit->text().isEmpty())
-            edit->setText(QStringLiteral("x<t>%1").arg(i + 1));
+            edit->setText(Raumachsenstartname(i));
         QObject::disconnect(edit, &QLineEdit::textEdited, nullptr, nullptr);
         // Into the document's record, and at once into the picture.
         void (TGraphik::*aendern[])(QObject *) = {&TGraphik::EdiX1Change, &TGraphik::EdiX2Change,
@@ -371,6 +377,18 @@ void SetzeZurueckRaumachsen()
 {
     for (int k : {6, 7, 8})
         Achsenbeschriftungen[k].vorne = false;
+    // The axis names typed belong to the document: a new one names its axes as at the start.
+    TReserve &namen = Achsenreserve[13];
+    namen.c = false;
+    namen.oben.clear();
+    namen.mitte.clear();
+    namen.rechts.clear();
+    if (Graphik) {
+        const char *edits[] = {"EdiX1", "EdiX2", "EdiX3"};
+        for (int i = 0; i < 3; ++i)
+            if (auto *edit = GibElement<QLineEdit>(Graphik, QLatin1String(edits[i])))
+                edit->setText(Raumachsenstartname(i));
+    }
     Achsenbeschriftungen[9].vorne = true;
     // No box, as at the start (an example that wants one sets it).
     SetzeBeide("But2c", false);

@@ -180,6 +180,18 @@ const std::vector<TZustand> &Zustaende()
         {"the test page with p1 0,8 and the approximation", mStochastik, [] { WaehleStochastikseite(4); },
          StelleTestEin},
         {"the Julia mode", mFraktale, {}, Juliamodus},
+        {"3D axes named by the user", m3DGeometrie, {}, [] {
+             // Typed as the user does, so the document takes the names.
+             for (const char *name : {"EdiX1", "EdiX2", "EdiX3"}) {
+                 auto *edit = GibElement<QLineEdit>(Graphik, QLatin1String(name));
+                 ASSERT_NE(edit, nullptr) << name;
+                 edit->selectAll();
+                 QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                 QCoreApplication::sendEvent(edit, &taste);
+             }
+             ASSERT_TRUE(Achsenreserve[13].c);
+             ASSERT_EQ(Achsenreserve[13].mitte, QStringLiteral("a"));
+         }},
     };
     return zustaende;
 }
