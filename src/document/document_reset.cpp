@@ -147,6 +147,10 @@ void SetzeZurueckLogAchsen(TDokument &d)
     a[14].rechts = leer.rechts;
     a[14].Schrift.size = leer.Schrift.size;
     a[14].mitte = leer.mitte;
+    a[14].j = leer.j;
+    a[14].k = leer.k;
+    a[14].m = leer.m;
+    a[14].n = leer.n;
 }
 
 void SetzeZurueckAchsenstarts(TDokument &d)

@@ -180,6 +180,9 @@ const std::vector<TZustand> &Zustaende()
         {"the test page with p1 0,8 and the approximation", mStochastik, [] { WaehleStochastikseite(4); },
          StelleTestEin},
         {"the Julia mode", mFraktale, {}, Juliamodus},
+        {"a log-scale example", mFunktionen, {}, [] {
+             ASSERT_TRUE(Dienste().LadeBeispielNamens(QStringLiteral("Logx2Click"), nullptr, false));
+         }},
         {"3D axes named by the user", m3DGeometrie, {}, [] {
              // Typed as the user does, so the document takes the names.
              for (const char *name : {"EdiX1", "EdiX2", "EdiX3"}) {
