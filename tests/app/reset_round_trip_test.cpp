@@ -522,6 +522,30 @@ TEST_F(Resetwege, AResetInFraktaleTakesThePictureWithIt)
         }
 }
 
+// The 3D axes' names typed go with their document: it opens with them, after the Reset every
+// open begins with, and a Reset afterwards gives the start names back.
+TEST_F(Resetwege, ADocumentWithNamed3DAxesOpensWithItsNames)
+{
+    const char *edits[] = {"EdiX1", "EdiX2", "EdiX3"};
+    Neustart(m3DGeometrie);
+    for (const char *name : edits) {
+        auto *edit = GibElement<QLineEdit>(Graphik, QLatin1String(name));
+        ASSERT_NE(edit, nullptr) << name;
+        edit->selectAll();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+        QCoreApplication::sendEvent(edit, &taste);
+    }
+    Speichere(QStringLiteral("achsen"));
+    Neustart(m3DGeometrie);
+    Oeffne(Pfad(QStringLiteral("achsen.kv12")));
+    for (const char *name : edits)
+        EXPECT_EQ(GibElement<QLineEdit>(Graphik, QLatin1String(name))->text(), QStringLiteral("t")) << name;
+    Reset();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(GibElement<QLineEdit>(Graphik, QLatin1String(edits[i]))->text(), QStringLiteral("x<t>%1").arg(i + 1));
+    EXPECT_FALSE(Achsenreserve[13].c);
+}
+
 // A document with log axes opens as it was saved: the decade controls and their reset buttons
 // open, the tools of a linear plane leave, and the grid page's buttons stay on their page.
 TEST_F(Resetwege, ADocumentWithLogAxesOpensAsSaved)
