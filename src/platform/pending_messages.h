@@ -41,7 +41,7 @@
 // The places and what may run inside each (beside paints, timers and posted calls):
 // - the fractal drawing's progress, between columns (fractal_module.cpp): the stop buttons;
 //   a request stops a drawing of the screen and comes back after the drawing job; a print,
-//   copy or export drawing is ended only by its own stop;
+//   copy or export drawing is ended only by its own stop (the poster's by its window, below);
 // - the drawing job between preview and picture, and EinmalZeichnen before a preview
 //   (fractal_module.cpp): the stop buttons;
 // - the third Lyapunov parameter's step and run (third_parameter_window.cpp): the run takes its

@@ -539,6 +539,9 @@ TEST_F(Vollbildrunden, AMoveWithoutADragAfterTheEndOfFullScreenIsPutBack)
     const QRect rahmen = GibRahmenrechteckBeimVerwalter(std::uint32_t(Graphik->internalWinId()));
     const QRect spaet(QPoint(innen.left() - rahmen.left(), innen.top() - rahmen.top()), innen.size());
     ASSERT_NE(spaet, innen);
+    // The pointer rests away from where the moved window's title bar will stand (a click of an
+    // earlier test may have left it there): a pointer on the title bar marks a move as the user's.
+    ASSERT_TRUE(BewegeMaus(QPoint(kSchirm.right() - 5, kSchirm.bottom() - 5)));
     TOrtzeuge zeuge(Graphik);
     // Whether the check watched when the window system told the program of the move (the
     // program's own filters see the move before the check looks at it).
