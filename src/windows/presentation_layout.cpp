@@ -311,6 +311,7 @@ private:
     // A loaded window manager answers late and may answer with another frame first: the check
     // asks again each second for a while rather than a few times.
     static constexpr int kAnfragen = 20;
+    static constexpr int kSystemgrenzeMs = 60000;
 
     // Since when the check's time runs: the docking reached or the last request, the later (a
     // request that puts the window back waits for its answer as the docking's did).
@@ -355,8 +356,10 @@ private:
         // be dragging the window, and a loaded window manager may move it only after the release.
         gezogen = gezogen || MaustasteGedrueckt();
         if (g->resizeoff || !g->isVisible()
-            || (g->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            || (g->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+            WarteAufDasSystem();
             return;
+        }
         if (erreicht < 0) {
             // The docked frame as the program asks it (Qt asks the window system only for
             // what differs from its own idea).
@@ -395,6 +398,8 @@ private:
         // The window manager still applies the maximised state: its answer to the end of it
         // is still to come.
         if (system->maximiert || uhr.elapsed() - letzteAnfrage < kAntwortMs) {
+            if (system->maximiert)
+                WarteAufDasSystem();
             Takt(kTaktMs); // looked at again once the answer may have come
             return;
         }
@@ -406,6 +411,15 @@ private:
         letzteAnfrage = uhr.elapsed();
         FordereFensterrechteckAn(g, ziel);
         Takt(kTaktMs); // the answer is looked for again within a second
+    }
+
+    // Before the docking is reached, the window system may still be ending the maximised state
+    // (a loaded window manager takes seconds): the check's time runs from when it has, within a
+    // bound of its own, so that the window framed late is still docked.
+    void WarteAufDasSystem()
+    {
+        if (erreicht < 0 && uhr.elapsed() < kSystemgrenzeMs)
+            letzteAnfrage = std::max(letzteAnfrage, uhr.elapsed() - kAntwortMs);
     }
 
     void Takt(int ms)

@@ -30,6 +30,9 @@ constexpr std::uint32_t kTasteReturn = 0xff0d;
 constexpr std::uint32_t kTasteEscape = 0xff1b;
 // A window manager answers within a few event turns; a loaded machine takes longer.
 constexpr int kAntwortMs = 10000;
+// The docking after "Vollbild" asks a window manager that answers late again each second for up
+// to twenty seconds: a test waits as long as the program does.
+constexpr int kAndockMs = 30000;
 
 // Records the window the last letter "q" typed through the X server reached (its first
 // receiver, the focused control, or the window itself when none is focused).
@@ -72,7 +75,7 @@ protected:
         waechter.start();
         // The program on the whole screen, both windows docked.
         StarteAufFlaeche(kSchirm);
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
     }
 
     void TearDown() override
@@ -98,6 +101,19 @@ protected:
     {
         return !Praesentationsmodus && Gezeigt(Graphik) && Gezeigt(Form1) && !Graphik->isMaximized()
                && GibFensterrechteck(Xfenster(Graphik)) == Graphik->geometry();
+    }
+
+    // The two windows' state, for the message of a failed wait on Angedockt.
+    static std::string Dockbefund()
+    {
+        const auto text = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        return std::string(Praesentationsmodus ? "full screen" : "docked") + ", graph window "
+               + (Gezeigt(Graphik) ? "shown" : "not shown") + (Graphik->isMaximized() ? ", maximised for Qt" : "")
+               + ", X server " + text(GibFensterrechteck(Xfenster(Graphik))) + ", Qt " + text(Graphik->geometry())
+               + ", main window " + (Gezeigt(Form1) ? "shown" : "not shown") + (Form1->isMaximized() ? " maximised" : "")
+               + " at " + text(Form1->geometry());
     }
 
     bool DecktSchirm() const

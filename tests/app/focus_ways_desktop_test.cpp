@@ -249,14 +249,14 @@ TEST_F(Fokuswege, ALetterTypedAfterEachWayChangesNoCaptionAndNoEquation)
              kommandozeile = dokument;
              StarteAufFlaeche(kSchirm);
              kommandozeile.clear();
-             ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+             ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
              ASSERT_TRUE(KlickeTitel(Graphik));
          }},
         {"F11 out of full screen",
          [&] {
              Vollbild();
              ASSERT_TRUE(TippeTaste(kTasteF11));
-             ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+             ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
              ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() != nullptr; }, kAntwortMs));
          }},
         {"a geometry tool running",
@@ -317,7 +317,7 @@ TEST_F(Fokuswege, ALetterTypedAfterEachWayChangesNoCaptionAndNoEquation)
         Modusnummer = 1;
         VerbergeNebenfenster();
         Klicke(mFunktionen);
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
     }
 }
 
@@ -398,7 +398,7 @@ TEST_F(Fokuswege, AWritingWindowsButtonLeavesTheKeysInTheControlItWritesInto)
     const auto angedockt = [] {
         if (Praesentationsmodus) {
             BeendeVollbild(nullptr);
-            ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+            ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
         }
     };
     const auto achsenseite = [angedockt] {
@@ -697,7 +697,7 @@ TEST_F(Fokuswege, TheThirdParameterWindowStaysAboveTheLyapunovEditorAfterABox)
             // turned to "Vollbild").
             if (Praesentationsmodus) {
                 BeendeVollbild(nullptr);
-                ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+                ASSERT_TRUE(WarteBis(Angedockt, kAndockMs)) << Dockbefund();
             }
             if (!Form1->isActiveWindow())
                 KlickeTitel(Form1);
@@ -1190,7 +1190,7 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
             BeendeVollbild(nullptr);
         VerbergeNebenfenster();
         Klicke(mFunktionen);
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
         // German, and the kind "Funktion".
         if (::Einstellungen.Sprache != 0)
             Form1->deutsch1Click(Form1);

@@ -169,7 +169,7 @@ TEST_F(Beschriftungswerkzeug, TheTextTypedAfterEachWayOfChoosingTheToolBecomesTh
     for (const bool gross : {true, false}) {
         SCOPED_TRACE(gross ? "125 %" : "100 %");
         Vergroessere(gross, kSchirm, 96);
-        ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
+        ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
         ASSERT_EQ(IstSkaliert(Graphik), gross);
         for (const TWahlweg &weg : wege) {
             SCOPED_TRACE(weg.name);
