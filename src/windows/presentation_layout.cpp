@@ -331,6 +331,13 @@ private:
         });
     }
 
+    // The window as the X server shows it stands in the docked frame asked: framed, no longer
+    // maximised.
+    bool StehtImDockrahmen(const TSystemfenster &system) const
+    {
+        return !system.maximiert && system.innen == ziel && system.rahmen.top() > 0;
+    }
+
     // The window has reached its docked frame and stands in it, as the X server says (with no X
     // server, Qt's idea is all there is).
     bool StehtAngedockt() const
@@ -340,7 +347,7 @@ private:
         if (erreicht < 0)
             return false;
         const std::optional<TSystemfenster> system = FrageFensterBeimSystem(Graphik);
-        return !system || (!system->maximiert && system->innen == ziel && system->rahmen.top() > 0);
+        return !system || StehtImDockrahmen(*system);
     }
 
     void Vergleiche(qint64 jetzt)
@@ -376,7 +383,7 @@ private:
             Schliesse();
             return;
         }
-        if (!system->maximiert && system->innen == ziel && system->rahmen.top() > 0) {
+        if (StehtImDockrahmen(*system)) {
             // Docked: the layout has settled. A window manager that frames the window anew
             // late may still move it on its own for a while.
             if (erreicht < 0) {
