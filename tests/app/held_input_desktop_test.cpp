@@ -360,7 +360,17 @@ TEST_P(GehalteneEingabe, TheQuestionTakesItsAnswerAndTheProgramTakesInputAfterwa
         }
     });
     dazwischen.start();
-    const bool ruhig = WarteBis([&] { return gegeben && unterwegs == 0 && InRuhe(); }, 60000);
+    // Seen at rest at a few looks in a row with the event loop run between them: Qt may hand the
+    // input that came with the mark to the windows only in a later pass of the event loop than the
+    // one that brought the mark (a click on "▸" whose question came after a look had seen the
+    // program at rest).
+    int ruhigeBlicke = 0;
+    const bool ruhig = WarteBis(
+        [&] {
+            ruhigeBlicke = gegeben && unterwegs == 0 && InRuhe() ? ruhigeBlicke + 1 : 0;
+            return ruhigeBlicke >= 3;
+        },
+        60000);
     dazwischen.stop();
     wache.stop();
     SCOPED_TRACE(texte.join(QStringLiteral(" / ")).toStdString());
