@@ -7,6 +7,7 @@
 #include "platform/window_frame.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
+#include "platform/window_system.h"
 
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
@@ -464,15 +465,31 @@ void TForm1::FormCreate(QObject *)
     BeendeProgramm = BeendeHauptfenster;
 }
 
+QRect TForm1::Hauptrahmen() const
+{
+    // Where the X server shows this window framed, that frame counts: Qt learns a window's frame
+    // anew some time after the window is shown again, and holds the frame's corner as the
+    // inside's meanwhile.
+    if (const std::optional<TSystemfenster> system = FrageFensterBeimSystem(this);
+        system && !system->maximiert && system->rahmen.top() > 0)
+        return system->innen.marginsAdded(system->rahmen);
+    return GibRahmenrechteck(this);
+}
+
+QPoint TForm1::Andockecke() const
+{
+    // Positions of the frames: a window manager draws a title bar above each window.
+    return BerechneAndockplatz(Hauptrahmen(), DockKorrekturX, DockKorrekturY, WineModus, istwin10);
+}
+
 void TForm1::AlignForm()
 {
     if (!isVisible() || !Graphik || DockingAus())
         return;
     if (!KannFensterPlatzieren())
         return;
-    // Positions of the frames: a window manager draws a title bar above each window.
-    const QRect haupt = GibRahmenrechteck(this);
-    const QPoint ecke = BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus, istwin10);
+    const QRect haupt = Hauptrahmen();
+    const QPoint ecke = Andockecke();
     // The graph window wears the main window's frame (the program's windows share one
     // decoration): placed by its inside, it stands right also while the window system still
     // reports the frame it had maximised (none at the sides, after "Präsentation beenden").

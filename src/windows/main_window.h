@@ -53,6 +53,10 @@ public:
 
     // Docks the graph window at the right edge and the three tables below the main window.
     void AlignForm();
+    // This window's frame on the screen, and where the graph window's frame stands docked
+    // beside it: its top-left corner.
+    QRect Hauptrahmen() const;
+    QPoint Andockecke() const;
 
     // Focuses the function edit with the caret after its last character.
     void FormShow(QObject *Sender = nullptr);

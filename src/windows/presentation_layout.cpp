@@ -375,7 +375,11 @@ private:
             if (dock.isValid() && g->size() != dock)
                 g->resize(dock);
             Form1->AlignForm();
-            ziel = QRect(g->geometry().topLeft(), dock.isValid() ? dock : g->size());
+            // The inside that the docked frame holds: the frame's corner beside the main window
+            // and the frame the program's windows share (Qt may not know the graph window's
+            // frame yet as the maximised state ends, and hold the frame's corner as its inside's).
+            const QMargins rahmen = GibFensterrahmen(Form1);
+            ziel = QRect(Form1->Andockecke() + QPoint(rahmen.left(), rahmen.top()), dock.isValid() ? dock : g->size());
         }
         const std::optional<TSystemfenster> system = FrageFensterBeimSystem(g);
         if (!system) {

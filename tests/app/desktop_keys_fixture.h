@@ -8,6 +8,7 @@
 #include "support/desktop.h"
 
 #include "formula/function_object.h"
+#include "platform/window_system.h"
 #include "windows/presentation_layout.h"
 
 #include <QAbstractButton>
@@ -109,9 +110,20 @@ protected:
         const auto text = [](const QRect &r) {
             return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
         };
+        const std::optional<TSystemfenster> system = FrageFensterBeimSystem(Graphik);
+        const std::string verwalter =
+            system ? QStringLiteral(", frame %1,%2,%3,%4%5")
+                         .arg(system->rahmen.left())
+                         .arg(system->rahmen.top())
+                         .arg(system->rahmen.right())
+                         .arg(system->rahmen.bottom())
+                         .arg(system->maximiert ? QStringLiteral(", maximised for the window manager") : QString())
+                         .toStdString()
+                   : std::string();
         return std::string(Praesentationsmodus ? "full screen" : "docked") + ", graph window "
                + (Gezeigt(Graphik) ? "shown" : "not shown") + (Graphik->isMaximized() ? ", maximised for Qt" : "")
-               + ", X server " + text(GibFensterrechteck(Xfenster(Graphik))) + ", Qt " + text(Graphik->geometry())
+               + ", X server " + text(GibFensterrechteck(Xfenster(Graphik))) + verwalter
+               + (DockrahmenpruefungWacht(*Graphik) ? ", the docking check runs" : ", no docking check") + ", Qt " + text(Graphik->geometry())
                + ", main window " + (Gezeigt(Form1) ? "shown" : "not shown") + (Form1->isMaximized() ? " maximised" : "")
                + " at " + text(Form1->geometry());
     }
