@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -62,6 +63,20 @@ void VergissRegel(QWidget *fenster)
     delete GemerkteRegel(fenster);
 }
 
+// The frame Qt knows for the window, when it knows one. Qt reads it once from the window
+// manager's frame window and keeps it: read while the window manager has just made that frame
+// (one pixel wide, the window at its corner), it is a frame smaller than the window, which no
+// window has.
+std::optional<QMargins> QtsRahmen(const QWidget *fenster)
+{
+    const QRect rahmen = fenster->frameGeometry(), innen = fenster->geometry();
+    const QMargins eigener(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                           rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
+    if (eigener.isNull() || eigener.left() < 0 || eigener.top() < 0 || eigener.right() < 0 || eigener.bottom() < 0)
+        return std::nullopt;
+    return eigener;
+}
+
 } // namespace
 
 QMargins GibFensterrahmen(const QWidget *fenster)
@@ -71,12 +86,9 @@ QMargins GibFensterrahmen(const QWidget *fenster)
         return {};
     if (Rahmenersatz())
         return *Rahmenersatz();
-    const QRect rahmen = fenster->frameGeometry(), innen = fenster->geometry();
-    const QMargins eigener(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
-                           rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
-    if (!eigener.isNull()) {
-        BekannterRahmen() = eigener;
-        return eigener;
+    if (const std::optional<QMargins> eigener = QtsRahmen(fenster)) {
+        BekannterRahmen() = *eigener;
+        return *eigener;
     }
     // Framed once, a window keeps its frame in Qt's knowledge.
     return BekannterRahmen();
@@ -94,7 +106,7 @@ void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke)
     // Qt places the frame itself when it knows the frame, and for a window not made yet (the
     // window manager frames it at that place); a window made but not framed yet is placed
     // by its inside.
-    const bool rahmenBekannt = fenster->frameGeometry() != fenster->geometry();
+    const bool rahmenBekannt = QtsRahmen(fenster).has_value();
     const bool gemacht = fenster->testAttribute(Qt::WA_WState_Created);
     if (!Rahmenersatz() && ((rahmenBekannt && gemacht) || (!gemacht && !rahmenBekannt))) {
         fenster->move(ecke);
@@ -254,6 +266,9 @@ private:
             gerahmtSeit_ = jetzt;
         const QRect aussen = system->innen.marginsAdded(system->rahmen);
         const QPoint ecke = regel_(aussen.size());
+        if (std::getenv("SM_TRACE"))
+            std::fprintf(stderr, "TRACE Schaue %s t=%lld aussen=%d,%d %dx%d want=%d,%d erreicht=%d anfragen=%d\n", qPrintable(fenster->objectName()),
+                         (long long)jetzt, aussen.x(), aussen.y(), aussen.width(), aussen.height(), ecke.x(), ecke.y(), int(erreicht_), anfragen_);
         const QPoint ab = aussen.topLeft() - ecke;
         const bool gleichGross = aussen.size() == groesse_;
         groesse_ = aussen.size();
@@ -289,6 +304,8 @@ private:
     {
         if (beendet_)
             return;
+        if (std::getenv("SM_TRACE"))
+            std::fprintf(stderr, "TRACE Ende %s wie=%d t=%lld erreicht=%d maus=%d\n", qPrintable(parent()->objectName()), int(wie), (long long)uhr_.elapsed(), int(erreicht_), int(MaustasteGedrueckt()));
         auto *fenster = static_cast<QWidget *>(parent());
         if (TGemerkteRegel *gemerkt = GemerkteRegel(fenster)) {
             if (wie == kVergessen || !erreicht_)
@@ -401,7 +418,7 @@ constexpr char kGerahmt[] = "schulmathe_gerahmt_beim_zeigen";
 
 bool Gerahmt(const QWidget *w)
 {
-    return w->frameGeometry() != w->geometry();
+    return QtsRahmen(w).has_value();
 }
 
 bool HatEigenenPlatz(const QWidget *w)

@@ -5,6 +5,7 @@
 
 #include "platform/control_kit.h"
 #include "platform/text_fit.h"
+#include "platform/window_frame.h"
 #include "space/floating_panels.h"
 #include "space/space_examples.h"
 #include "space/space_input_panel.h"
@@ -63,7 +64,7 @@ void ZeigeSchwebend(TGraphik &g, QWidget *fenster, QWidget *anderes)
     const QPoint ecke = g.PageControl1_2->mapToGlobal(QPoint(0, g.PageControl1_2->height()));
     int oben = ecke.y();
     if (anderes && anderes->isVisible() && std::abs(anderes->y() - oben) < 10)
-        oben = anderes->y() + anderes->frameGeometry().height() + 10;
+        oben = anderes->y() + GibRahmenrechteck(anderes).height() + 10;
     const int links = g.PageControl1_2->mapToGlobal(QPoint(0, 0)).x() + g.PageControl1_2->width() - fenster->width() - 2;
     fenster->move(links, oben);
     fenster->show();

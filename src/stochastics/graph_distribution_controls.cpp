@@ -354,7 +354,7 @@ void GrafikStochdlgKnopf(int seite)
             // The 3D colour window may lie just there: the dialog goes below it.
             QWidget *farbe = GibFormular(QStringLiteral("FarbRot"));
             const int oben =
-                UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? farbe->frameGeometry() : QRect());
+                UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? GibRahmenrechteck(farbe) : QRect());
             bezug.setBottom(oben - 1);
             return bezug;
         });

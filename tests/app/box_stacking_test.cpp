@@ -42,6 +42,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,9 +52,15 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -476,6 +483,80 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
     }
     BeendePraesentation();
     WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); });
+}
+
+// Qt reads a window's frame from the window manager's frame window when the window manager has
+// not told the frame yet, and keeps what it read. Read while the window manager has just made
+// its frame window (one pixel wide, the window at its corner), that frame is smaller than the
+// window. Such a frame is not taken as the frame the windows share: a colour chooser asked
+// afterwards still opens over the window that asked (it opened a window's width away). Here the
+// settings dialog's window is held for a moment in a one-pixel window of the test's own, with no
+// frame told, as the window manager's new frame window holds it.
+TEST_F(Boxstapel, AFrameReadFromAFrameWindowJustMadeIsNotTheWindowsFrame)
+{
+    xcb_connection_t *c = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    ASSERT_NE(c, nullptr);
+    const auto rundreise = [c] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    const auto atom = [c](const char *name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> a(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr), &std::free);
+        return a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    EinstellDlg->move(600, 300);
+    ASSERT_TRUE(Oeffne(EinstellDlg));
+    const QRect gerahmt = RuhigerRahmen(EinstellDlg, kPlatzGrenzeMs);
+    ASSERT_FALSE(gerahmt.isNull()) << "never framed";
+    const QMargins rahmen = GibFensterrahmen(EinstellDlg);
+    ASSERT_EQ(gerahmt.size(), EinstellDlg->size().grownBy(rahmen));
+
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t halter = xcb_generate_id(c);
+    const std::uint32_t ohneVerwalter = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, halter, wurzel, 300, 200, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &ohneVerwalter);
+    xcb_map_window(c, halter);
+    const xcb_window_t dialog = XFenster(EinstellDlg);
+    xcb_reparent_window(c, dialog, halter, 0, 0);
+    rundreise();
+    const auto zurueck = qScopeGuard([&] {
+        EinstellDlg->hide();
+        Laufe();
+        xcb_reparent_window(c, dialog, wurzel, 600, 300);
+        xcb_destroy_window(c, halter);
+        rundreise();
+        Laufe();
+    });
+    // The window manager lets the window go, and its frame is no longer told.
+    ASSERT_TRUE(WarteBis([dialog] {
+        const std::vector<std::uint32_t> stapel = GibFensterstapel();
+        return std::find(stapel.begin(), stapel.end(), dialog) == stapel.end();
+    }));
+    Laufe();
+    xcb_delete_property(c, dialog, atom("_NET_FRAME_EXTENTS"));
+    rundreise();
+    // Qt reads the frame anew when the window is moved.
+    EinstellDlg->move(EinstellDlg->pos() + QPoint(1, 0));
+    ASSERT_TRUE(WarteBis([] { return EinstellDlg->frameGeometry().width() < EinstellDlg->width(); }))
+        << "Qt did not read the one-pixel frame: " << EinstellDlg->frameGeometry().width() << " x "
+        << EinstellDlg->frameGeometry().height();
+
+    const QMargins gelesen = GibFensterrahmen(EinstellDlg);
+    EXPECT_EQ(gelesen, rahmen) << "read " << gelesen.left() << ", " << gelesen.top() << ", " << gelesen.right() << ", "
+                               << gelesen.bottom();
+    EXPECT_TRUE(GibRahmenrechteck(EinstellDlg).contains(EinstellDlg->geometry()));
+
+    // Asked from a window the window manager frames.
+    Programmstarttest::Klicke(mFraktale);
+    ASSERT_NE(Form37, nullptr);
+    Form37->move(900, 300);
+    ASSERT_TRUE(Oeffne(Form37));
+    const QRect bei = GibRahmenrechteckBeimVerwalter(XFenster(Form37));
+    const QRect chooser = RahmenDerBox([bei](const QRect &r) { return bei.contains(r.center()); },
+                                       [] { WaehleFraktalfarbe(0xFF); });
+    ASSERT_FALSE(chooser.isNull()) << "no chooser opened";
+    EXPECT_TRUE(bei.contains(chooser.center())) << "chooser centred at " << chooser.center().x() << ", "
+                                                << chooser.center().y();
+    Form37->hide();
 }
 
 namespace {
