@@ -205,8 +205,21 @@ public:
                         fokus->clearFocus();
             return false;
         case QEvent::FocusIn:
-            if (ziel->isWidgetType())
-                return FolgeFokus(static_cast<QWidget *>(ziel), static_cast<QFocusEvent *>(ereignis)->reason());
+            if (ziel->isWidgetType()) {
+                auto *w = static_cast<QWidget *>(ziel);
+                // The window manager's focus for a window hidden just after its showing may come
+                // after the hide: Qt then makes the hidden window the active one and focuses its
+                // first control. That control is forgotten as the hide forgets it, or the window
+                // opened again would start on it.
+                if (!w->window()->isVisible() && NimmtTastatur(w->window())) {
+                    QTimer::singleShot(0, w, [w] {
+                        if (!w->window()->isVisible() && w->window()->focusWidget() == w)
+                            w->clearFocus();
+                    });
+                    return false;
+                }
+                return FolgeFokus(w, static_cast<QFocusEvent *>(ereignis)->reason());
+            }
             return false;
         default:
             return false;

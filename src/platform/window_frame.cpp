@@ -416,9 +416,11 @@ constexpr char kPlatz[] = "schulmathe_platz_beim_verbergen";
 // showing may have no frame in Qt's knowledge, though its inside is where the user saw it.
 constexpr char kGerahmt[] = "schulmathe_gerahmt_beim_zeigen";
 
+// Any frame Qt knows says the window manager has framed the window, one read while the window
+// manager was making it too.
 bool Gerahmt(const QWidget *w)
 {
-    return QtsRahmen(w).has_value();
+    return w->frameGeometry() != w->geometry();
 }
 
 bool HatEigenenPlatz(const QWidget *w)

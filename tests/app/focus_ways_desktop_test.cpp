@@ -126,7 +126,9 @@ protected:
         if (!leiste || !leiste->isVisible())
             return false;
         const QPoint punkt = leiste->mapToGlobal(leiste->tabRect(seite).center());
-        if (GibFensterBei(punkt) != Xfenster(leiste))
+        // A window hidden just before may still lie there until the window manager has taken
+        // its frame away: the user clicks once the tab shows.
+        if (!WarteBis([&] { return GibFensterBei(punkt) == Xfenster(leiste); }, kAntwortMs))
             return false;
         return KlickeMaus(punkt) && WarteBis([leiste, seite] { return leiste->currentIndex() == seite; }, kAntwortMs);
     }
@@ -650,6 +652,38 @@ TEST_F(Fokuswege, AClosedDialogGivesTheKeysBackToTheWindowItWasOpenedFrom)
                 rechner->setText(alt);
         }
     }
+}
+
+// A dialog closed right after it opened may be made the active window by the window manager's
+// late focus after its hide: Qt then focuses its first control (the copy dialog's tab bar). The
+// dialog opened again starts on its first field all the same, so the first key typed replaces
+// it.
+TEST_F(Fokuswege, ADialogActivatedAfterItsHideOpensAgainOnItsFirstField)
+{
+    pruefeBoxen = false;
+    ASSERT_TRUE(KlickeKnopf(Form1->SpeedButton4)); // "Tabelle"
+    ASSERT_TRUE(WarteBis([] { return Form2 && HatTasten(Form2); }, kAntwortMs)) << "the value table is not active";
+    QAbstractButton *kopieren = Form2->SpeedButton3;
+    QWidget *dialog = GibFormular(QStringLiteral("WertetabKopierDlg"));
+    ASSERT_TRUE(kopieren && dialog);
+    const auto ersteZeile = [dialog] {
+        QWidget *feld = dialog->focusWidget();
+        if (auto *zahl = qobject_cast<QAbstractSpinBox *>(feld))
+            return zahl->findChild<QLineEdit *>() != nullptr;
+        return qobject_cast<QLineEdit *>(feld) != nullptr;
+    };
+    ASSERT_TRUE(KlickeKnopf(kopieren));
+    ASSERT_TRUE(WarteBis([dialog] { return HatTasten(dialog); }, kAntwortMs));
+    ASSERT_TRUE(ersteZeile()) << "the copy dialog starts on " << Name(dialog->focusWidget()).toStdString();
+    dialog->hide();
+    // The window manager's focus for the dialog, come after the hide.
+    QApplication::setActiveWindow(dialog);
+    Laufe();
+    ASSERT_TRUE(WarteBis([] { return HatTasten(Form2); }, kAntwortMs) || KlickeTitel(Form2));
+    ASSERT_TRUE(KlickeKnopf(kopieren));
+    ASSERT_TRUE(WarteBis([dialog] { return HatTasten(dialog); }, kAntwortMs));
+    EXPECT_TRUE(ersteZeile()) << "the copy dialog opened again on " << Name(dialog->focusWidget()).toStdString();
+    dialog->hide();
 }
 
 // The third-parameter window belongs to the Lyapunov editor: a colour chooser, "Öffnen" and a
