@@ -176,6 +176,9 @@ function(schulmathe_moc_where_declared target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# The time a test program may take, in seconds (see schulmathe_add_tests).
+set(SCHULMATHE_TEST_TIMEOUT 1200)
+
 # SCHULMATHE_ONLY_TESTS (a list) limits the test programs registered, for the sanitizer build.
 # schulmathe_add_tests(<name> [GUI|DESKTOP] [DIR <folder>] [FILES <files>...] DEPS <targets>...)
 # One GoogleTest program from the *_test.cpp files of <folder>: the FILES named, or else every
@@ -274,7 +277,7 @@ function(schulmathe_add_tests name)
   elseif(A_WIDE)
     schulmathe_add_shards(tests ${name} "${A_SHARDS}" ${name} --gtest_shuffle --gtest_filter=-${A_WIDE})
     add_test(NAME ${name}_wide_screen COMMAND ${name} --gtest_shuffle --gtest_filter=${A_WIDE})
-    set_tests_properties(${name}_wide_screen PROPERTIES TIMEOUT 600
+    set_tests_properties(${name}_wide_screen PROPERTIES TIMEOUT ${SCHULMATHE_TEST_TIMEOUT}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/wide_screen.json;QT_LOGGING_RULES=qt.qpa.*=false")
     schulmathe_test_cost(${name}_wide_screen "${A_DESKTOP}" "${A_GUI}")
   else()
@@ -284,15 +287,16 @@ function(schulmathe_add_tests name)
   foreach(test ${tests})
     schulmathe_test_cost(${test} "${A_DESKTOP}" "${A_GUI}")
   endforeach()
-  # A test program that hangs fails after ten minutes instead of stalling the run. A program on a
-  # desktop of its own (its entry chooses the platform) waits on the window manager's answers,
-  # which come late on a loaded two-core machine, so it gets the same time.
+  # A test program that hangs fails after twenty minutes instead of stalling the run. That is
+  # twice what the longest takes on a two-core machine loaded four times over (each of four
+  # programs at a sixth of a processor), where a program on a desktop of its own also waits
+  # long for the window manager's answers.
   foreach(test ${tests})
     set(environment "QT_LOGGING_RULES=qt.qpa.*=false" ${shard_environment_${test}})
     if(NOT A_DESKTOP)
       list(APPEND environment "QT_QPA_PLATFORM=offscreen")
     endif()
-    set_tests_properties(${test} PROPERTIES TIMEOUT 600 ENVIRONMENT "${environment}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${SCHULMATHE_TEST_TIMEOUT} ENVIRONMENT "${environment}")
   endforeach()
 endfunction()
 

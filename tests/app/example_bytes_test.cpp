@@ -13,9 +13,28 @@ namespace {
 
 using Beispielbytes = Rundreise;
 
+// The three long shows come first: the tests are run in three shards, the n-th test in shard
+// n mod 3, so each long show runs in a shard of its own.
 TEST_F(Beispielbytes, StochasticsAndDataExamples)
 {
     PruefeShow("stochastics and data", 56, [](int n) { Rufe(Beispielshows().StochastikDaten.at(std::size_t(n)), nullptr); });
+}
+
+TEST_F(Beispielbytes, GeometryExamples)
+{
+    PruefeShow("geometry", 32, [](int n) { Rufe(Beispielshows().Geometrie.at(std::size_t(n)), nullptr); });
+}
+
+TEST_F(Beispielbytes, FractalExamples)
+{
+    // The bytes do not depend on the pictures: the full drawing, which waits for the start
+    // screen to go, is left out, and so is the preview, whose box is held at no size.
+    SplashBeendet = false;
+    Form1->Box->setFixedSize(0, 0);
+    PruefeShow("fractals", 54, [](int n) { Rufe(Beispielshows().Fraktale.at(std::size_t(n)), nullptr); }, false);
+    Form1->Box->setMinimumSize(0, 0);
+    Form1->Box->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    SplashBeendet = true;
 }
 
 // An example keeps nothing of the state it found: the hypothesis tests (23 .. 25 of the show),
@@ -69,23 +88,6 @@ TEST_F(Beispielbytes, AnOpenShowsTheFitAndTheFormulaAsTheExampleDid)
         Laufe();
         EXPECT_EQ(f.zeige().toStdString(), gezeigt.toStdString()) << f.was;
     }
-}
-
-TEST_F(Beispielbytes, GeometryExamples)
-{
-    PruefeShow("geometry", 32, [](int n) { Rufe(Beispielshows().Geometrie.at(std::size_t(n)), nullptr); });
-}
-
-TEST_F(Beispielbytes, FractalExamples)
-{
-    // The bytes do not depend on the pictures: the full drawing, which waits for the start
-    // screen to go, is left out, and so is the preview, whose box is held at no size.
-    SplashBeendet = false;
-    Form1->Box->setFixedSize(0, 0);
-    PruefeShow("fractals", 54, [](int n) { Rufe(Beispielshows().Fraktale.at(std::size_t(n)), nullptr); }, false);
-    Form1->Box->setMinimumSize(0, 0);
-    Form1->Box->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    SplashBeendet = true;
 }
 
 TEST_F(Beispielbytes, SpaceModulePresets)
