@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -266,9 +265,6 @@ private:
             gerahmtSeit_ = jetzt;
         const QRect aussen = system->innen.marginsAdded(system->rahmen);
         const QPoint ecke = regel_(aussen.size());
-        if (std::getenv("SM_TRACE"))
-            std::fprintf(stderr, "TRACE Schaue %s t=%lld aussen=%d,%d %dx%d want=%d,%d erreicht=%d anfragen=%d\n", qPrintable(fenster->objectName()),
-                         (long long)jetzt, aussen.x(), aussen.y(), aussen.width(), aussen.height(), ecke.x(), ecke.y(), int(erreicht_), anfragen_);
         const QPoint ab = aussen.topLeft() - ecke;
         const bool gleichGross = aussen.size() == groesse_;
         groesse_ = aussen.size();
@@ -304,8 +300,6 @@ private:
     {
         if (beendet_)
             return;
-        if (std::getenv("SM_TRACE"))
-            std::fprintf(stderr, "TRACE Ende %s wie=%d t=%lld erreicht=%d maus=%d\n", qPrintable(parent()->objectName()), int(wie), (long long)uhr_.elapsed(), int(erreicht_), int(MaustasteGedrueckt()));
         auto *fenster = static_cast<QWidget *>(parent());
         if (TGemerkteRegel *gemerkt = GemerkteRegel(fenster)) {
             if (wie == kVergessen || !erreicht_)
