@@ -402,9 +402,39 @@ protected:
             if (Graphik && Graphik->StatusBar1)
                 Graphik->StatusBar1->update();
             return false;
+        case QEvent::Paint:
+            // A new picture (a redraw, a parameter the player changed) shows the drawing without
+            // the preview: the tick draws it again.
+            WeckeVorschautakt();
+            return false;
         default:
             return false;
         }
+    }
+};
+
+// The user's input anywhere in the program may change what the preview shows (a kit's field, a
+// tool's button, a key): it wakes the tick that rests.
+class TVorschauwecker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+            WeckeVorschautakt();
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 };
 
@@ -416,6 +446,7 @@ void ErzeugeMauseingabe(TGraphik &g)
         return;
     g.PaintBox1->setMouseTracking(true);
     g.PaintBox1->installEventFilter(new TMausfilter(&g));
+    qApp->installEventFilter(new TVorschauwecker(&g));
     if (g.Animator)
         QObject::connect(g.Animator, &QTimer::timeout, &g, [] { AnimatorTimer(); });
     if (!g.PanelTouch || GibElementFallsGebaut<QPushButton>(&g, QStringLiteral("SpeicherButton")))

@@ -24,6 +24,10 @@ extern TMauszustand Mauszustand;
 // tool's preview sections from the tool registry.
 void AnimatorTimer();
 
+// The tick stops by itself once the pointer rests over a waiting tool and nothing changed; this
+// starts it again (the user's input anywhere in the program, a new picture of the drawing).
+void WeckeVorschautakt();
+
 // A press on the drawing. Sender is the paint box, or SpeicherButton / ZurückButton of the
 // touch panel; `gehalten` holds the buttons down during the press (for the touch redirect).
 void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButtons gehalten, int X, int Y);

@@ -25,6 +25,8 @@
 #include "windows/tool_numbers.h"
 
 #include <QLineEdit>
+#include <QPoint>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -78,10 +80,17 @@ std::optional<long double> WerteAus(std::array<long double, 11> werte)
     return f->GibErgebnis();
 }
 
-// The snapped mouse position.
+// The tool value of the last frame drawn from the construction state; -1 before the first.
+int LetzterVorschaumodus();
+
+// The snapped mouse position. The polygon's capture of its first corner (Flagge.drin: the next
+// click closes it) belongs to the frame its section drew at this place: it holds while the
+// pointer rests there with the same tool, as the ring shown says, and is taken back by a move or
+// another tool (the section sets it anew on its next frame).
 void LiesMaus(TGraphik &g, TVorschaukontext &k, int modus)
 {
-    Flagge.drin = 0;
+    if (MausBewegt(g) || LetzterVorschaumodus() != modus)
+        Flagge.drin = 0;
     k.xMaus = g.GibMausXGerastet(Mauszustand.movex);
     if (In(modus, {mdTrace, mdTangente, mdSekante, mdSekanteK1}))
         k.Werte[0] = k.xMaus;
@@ -149,6 +158,8 @@ std::optional<TVorschaulage> &LetzteVorschaulage()
     static std::optional<TVorschaulage> lage;
     return lage;
 }
+
+int LetzterVorschaumodus() { return LetzteVorschaulage() ? LetzteVorschaulage()->modus : -1; }
 
 // Auto-rotation of the view shown; false when the tick previews instead.
 bool DreheAnsicht(TGraphik &g)
@@ -323,6 +334,55 @@ bool FuehreVorschauAus(TGraphik &g, TVorschaukontext &k)
     return gezeichnet;
 }
 
+namespace {
+
+// The tick at rest: once the pointer has rested and no frame was drawn for a few ticks, the timer
+// stops, so a tool waiting for a click costs nothing. What can change the preview without a move
+// of the pointer over the drawing wakes it: the user's input anywhere in the program (a kit's
+// field, a tool's button, a key) and a new picture of the drawing (a redraw, a family parameter
+// the player changed).
+struct TTaktruhe
+{
+    QPoint maus{-1, -1}; // the pointer at the last tick
+    int ruhigeTakte = 0;
+    bool ruht = false; // stopped by the rest, not by the program
+};
+
+TTaktruhe &Taktruhe()
+{
+    static TTaktruhe ruhe;
+    return ruhe;
+}
+
+constexpr int kRuhigeTakteBisZurRuhe = 3;
+
+void ZaehleTakt(TGraphik &g, bool bewegt, bool gezeichnet)
+{
+    TTaktruhe &r = Taktruhe();
+    r.ruht = false;
+    if (bewegt || gezeichnet) {
+        r.ruhigeTakte = 0;
+        return;
+    }
+    if (++r.ruhigeTakte < kRuhigeTakteBisZurRuhe || !g.Animator)
+        return;
+    r.ruhigeTakte = 0;
+    r.ruht = true;
+    g.Animator->stop();
+}
+
+} // namespace
+
+void WeckeVorschautakt()
+{
+    TTaktruhe &r = Taktruhe();
+    TGraphik *g = Graphik;
+    if (!r.ruht || !g || !g->Animator || g->Animator->isActive() || !HatVorschau(Modusnummer))
+        return;
+    r.ruht = false;
+    g->Animator->start();
+}
+
 void AnimatorTimer()
 {
     TGraphik *gp = Graphik;
@@ -332,6 +392,9 @@ void AnimatorTimer()
     try {
         if (DreheAnsicht(g))
             return;
+        const QPoint maus(Mauszustand.movex, Mauszustand.movey);
+        const bool bewegt = maus != Taktruhe().maus || MausBewegt(g);
+        Taktruhe().maus = maus;
         TVorschaukontext k;
         const int modus = Modusnummer;
         LiesMaus(g, k, modus);
@@ -339,8 +402,10 @@ void AnimatorTimer()
             FolgeAktuellemGraph(g, k, modus);
         // A tool without a preview section of its own still gets the readout: the clicks read
         // it (the status bar repaints only on a change).
-        if (!FuehreVorschauAus(g, k) && HatVorschau(modus) && !HatVorschauabschnitt(modus))
+        const bool gezeichnet = FuehreVorschauAus(g, k);
+        if (!gezeichnet && HatVorschau(modus) && !HatVorschauabschnitt(modus))
             SchreibeMauskoordinaten(g, k);
+        ZaehleTakt(g, bewegt, gezeichnet);
     } catch (const TZeichenfehler &) {
         // The next tick tries again.
     } catch (const std::exception &e) {

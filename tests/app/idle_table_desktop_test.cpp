@@ -6,6 +6,7 @@
 #include "rest_counter.h"
 #include "switch_walk_desktop_fixture.h"
 
+#include "geometry2d/paint_box_input.h"
 #include "geometry2d/triangle_kit.h"
 #include "support/drawing_clicks.h"
 #include "windows/paint_box.h"
@@ -98,13 +99,14 @@ TEST_F(Ruhetabelle, EveryModuleAtRestTakesNoProcessor)
 }
 
 // What a row that waits for the user may do over five seconds (meanwhile a caret blinks ten
-// times, the preview's timer ticks 250 times): beside the caret's blinking and the preview's
-// ticks, at most a few other ticks (a cache's, a helper's timer that looks every few seconds),
+// times; the preview's timer rests with the pointer): beside the caret's blinking, at most a few other ticks (a cache's, a helper's timer that looks every few seconds),
 // no layout, no font, size or place changed, no queued call of its own making a chain. Counted
 // from what the program does, so that a loaded machine does not fail it; watched once more when
 // over, as above.
 constexpr int kWarteMs = 5000;
 constexpr int kWartehoechstunruhe = 3;
+// The ticks of the preview's timer a waiting tool may take before its timer rests.
+constexpr int kRuhigeTakte = 5;
 
 // What the program paints while it waits: the paint events of the widget that may change (the
 // edit with the caret, the drawing), the paint events of any widget that reach outside it, and
@@ -184,11 +186,12 @@ protected:
     }
 
     // The pointer on the drawing at `p` (paint-box pixels), moved there through the window
-    // system; the preview's timer runs from then on.
+    // system, and the preview drawn there.
     static void ZeigeAuf(const QPoint &p)
     {
         ASSERT_TRUE(BewegeMaus(Graphik->PaintBox1->mapToGlobal(p)));
-        EXPECT_TRUE(WarteBis([] { return Graphik->Animator->isActive(); }, kAntwortMs));
+        EXPECT_TRUE(WarteBis([p] { return Mauszustand.movex == p.x() && Mauszustand.movey == p.y(); }, kAntwortMs));
+        Laufe();
     }
 };
 
@@ -208,7 +211,8 @@ TEST_F(Wartetabelle, ACaretOrAToolWaitingForAClickKeepsTheProgramAtRest)
         std::fflush(stdout);
         EXPECT_EQ(m.draussen, 0) << zeile.toStdString() << ": painted outside " << m.beispiel.toStdString();
         if (werkzeug) {
-            EXPECT_GT(m.ticks, 0) << zeile.toStdString() << ": the preview's timer stopped";
+            // The preview's timer rests with the pointer: a few ticks while it comes to rest.
+            EXPECT_LE(m.ticks, kRuhigeTakte) << zeile.toStdString() << ": the preview's timer ticks at rest";
             EXPECT_EQ(m.bilder, 0) << zeile.toStdString() << ": the drawing was painted again at rest";
         }
         if (zaehler.umbau > kWartehoechstunruhe)

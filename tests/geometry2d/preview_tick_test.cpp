@@ -18,6 +18,8 @@
 #include "windows/tool_numbers.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTimer>
 
@@ -607,6 +609,64 @@ TEST_F(Animatortakt, AToolBeforeItsFirstClickShowsANewFrameOnlyWhenItWouldDiffer
     EXPECT_EQ(Ruhig(), bild);
     g.Animation = false;
     EXPECT_NE(Ruhig(), bild);
+}
+
+// A tool waiting with the pointer at rest: the timer stops after a few ticks that changed
+// nothing, and starts again with the user's input anywhere (a kit's field) and with a new
+// picture of the drawing; a timer the program stopped itself stays stopped. A moving pointer
+// keeps it running.
+TEST_F(Animatortakt, TheTickRestsWithThePointerAndWakesWithInputOrANewPicture)
+{
+    TGraphik &g = *Graphik;
+    g.show();
+    g.GraphikResize();
+    QCoreApplication::processEvents();
+    Massstab();
+    Modusnummer = mdDreieck;
+    const auto ruht = [&g] {
+        g.Animator->start();
+        for (int i = 0; i < 10 && g.Animator->isActive(); ++i)
+            AnimatorTimer();
+        return !g.Animator->isActive();
+    };
+    Maus(300, 200);
+    ASSERT_TRUE(ruht()) << "the tick never rests";
+
+    // A moving pointer: every tick sees it move.
+    g.Animator->start();
+    for (int i = 0; i < 10; ++i) {
+        Maus(300 + i, 200);
+        AnimatorTimer();
+    }
+    EXPECT_TRUE(g.Animator->isActive());
+
+    // A key typed anywhere (here into a field of the main window) wakes it.
+    ASSERT_TRUE(ruht());
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QLineEdit feld;
+    QCoreApplication::sendEvent(&feld, &taste);
+    EXPECT_TRUE(g.Animator->isActive()) << "a key left the tick at rest";
+
+    // A new picture of the drawing wakes it.
+    ASSERT_TRUE(ruht());
+    g.GraphikResize();
+    g.PaintBox1->repaint();
+    EXPECT_TRUE(g.Animator->isActive()) << "a new picture left the tick at rest";
+
+    // Stopped by the program (another module, a dialog that holds the view): input does not
+    // start it.
+    ASSERT_TRUE(ruht());
+    g.Animator->start();
+    AnimatorTimer();
+    g.Animator->stop();
+    QCoreApplication::sendEvent(&feld, &taste);
+    EXPECT_FALSE(g.Animator->isActive());
+
+    // Without a tool that previews there is nothing to wake for.
+    ASSERT_TRUE(ruht());
+    Modusnummer = mdKeiner;
+    QCoreApplication::sendEvent(&feld, &taste);
+    EXPECT_FALSE(g.Animator->isActive());
 }
 
 TEST_F(Animatortakt, InTheSpaceModuleTheTickTurnsTheViewerAndShowsItsAngles)
