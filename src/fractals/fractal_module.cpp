@@ -25,6 +25,7 @@
 #include "platform/pending_messages.h"
 #include "platform/program_faults.h"
 #include "platform/status_bar.h"
+#include "platform/text_fit.h"
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
 #include "formula/function_object.h"
@@ -1335,7 +1336,7 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         gruppe->setFont(titel);
         QPushButton *zeichnen = Graphik->ZeichnenButton;
         zeichnen->setParent(gruppe);
-        zeichnen->setFont(schrift);
+        SetzeEigeneSchrift(zeichnen, schrift);
         zeichnen->setToolTip(Sprachtext(847));
         zeichnen->setGeometry(2, 18, gruppe->width() - 4, 40);
         zeichnen->show();

@@ -988,7 +988,9 @@ void ErzeugeBildgroessen(TGraphik &g)
         g.SpeedButton16->setGeometry(2, 110, gruppe->width() - 4, 26);
         g.SpeedButton16->setText(Sprachtext(992));
         g.SpeedButton16->setToolTip(Sprachtext(992));
-        g.SpeedButton16->setFont(g.ZeichnenButton->font());
+        // The font of its neighbours, whatever a fitting gave its caption before (the labelling
+        // writes it while the button still stands narrow outside the group).
+        SetzeEigeneSchrift(g.SpeedButton16, GibEigeneSchrift(g.ZeichnenButton));
         g.SpeedButton16->setEnabled(Fraktalaenderungen.gespeichert != 0);
         g.SpeedButton16->show();
         QObject::connect(g.SpeedButton16, &QToolButton::clicked, &g, [] { SpeedButton16Click(); });

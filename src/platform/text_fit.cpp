@@ -390,6 +390,14 @@ QFont GibEigeneSchrift(const QWidget *w)
     return f;
 }
 
+void SetzeEigeneSchrift(QWidget *w, const QFont &f)
+{
+    if (!w)
+        return;
+    w->setProperty(kEigenerFaktor, QVariant());
+    w->setFont(f);
+}
+
 void PasseSchriftAn(QWidget *w)
 {
     if (w)

@@ -60,6 +60,10 @@ int GibEigeneBeschriftungsbreite(const QWidget *w);
 // with the fitted font.
 QFont GibEigeneSchrift(const QWidget *w);
 
+// Gives `w` the font `f` as its own: a smaller font a fitting gave its caption before (in another
+// place, at another width) is forgotten, so that the next fitting starts from `f`.
+void SetzeEigeneSchrift(QWidget *w, const QFont &f);
+
 // Widens `w` until its caption fits, its right edge no further than `rechts` (in its parent's
 // coordinates); a control that is wide enough keeps its width.
 void VerbreitereFuerBeschriftung(QWidget *w, int rechts);

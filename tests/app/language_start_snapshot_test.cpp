@@ -42,3 +42,38 @@ TEST_F(Sprachstartbild, AfterTheSwitchEveryWindowIsWhatAStartInEnglishShows)
 }
 
 } // namespace
+
+namespace {
+
+// "Fraktale" entered first after a language switch and a scale switch is what a start in that
+// language at that scale shows: the step-back button "Zurück" of the group " Neu zeichnen "
+// in its neighbours' font, although the switches before fitted its caption to the button's
+// narrow place outside the group.
+TEST_F(Sprachstartbild, AModuleFirstEnteredAfterTheSwitchesIsWhatAStartShows)
+{
+    QSet<QString> gesehen;
+    const auto starte = [this](int sprache) {
+        Einstellungen = TEinstellungen();
+        Einstellungen.Sprache = sprache;
+        Einstellungen.GrafikGross = 1;
+        ASSERT_TRUE(SchreibeEinstellungsdatei());
+        StarteAuf();
+        ASSERT_EQ(Form1->TabSet1->currentIndex(), mFunktionen);
+        ASSERT_TRUE(Graphik->gross);
+    };
+    starte(0);
+    Englisch();
+    SchalteSkala();
+    KlickeModul(mFraktale);
+    const TProgrammbild umgeschaltet = Schnappschuss();
+    Beende();
+    starte(1);
+    SchalteSkala();
+    KlickeModul(mFraktale);
+    Vergleiche(Schnappschuss(), umgeschaltet, "Fraktale", kOffenStart, gesehen);
+    Beende();
+    Einstellungen = TEinstellungen();
+    ASSERT_TRUE(SchreibeEinstellungsdatei());
+}
+
+} // namespace

@@ -75,6 +75,24 @@ TEST(Schriftanpassung, TheOwnSizeFollowsAScaleSwitchMadeMeanwhile)
     EXPECT_NEAR(knopf->font().pointSizeF(), 10, 1e-9);
 }
 
+// A control whose caption was fitted in a narrow place and that is then given a font as its own
+// (moved into a wider place beside others) keeps that font: the larger own font from before the
+// fitting does not come back.
+TEST(Schriftanpassung, AFontGivenAsItsOwnReplacesTheOneBeforeTheFitting)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(9));
+    auto *knopf = new QPushButton(QStringLiteral("Zur\u00fcck"), &fenster);
+    knopf->resize(GibBeschriftungsbreite(knopf) / 2, 22);
+    PasseSchriftenAn(&fenster);
+    ASSERT_LT(knopf->font().pointSizeF(), 9);
+    knopf->resize(200, 22);
+    SetzeEigeneSchrift(knopf, Schrift(7));
+    PasseSchriftenAn(&fenster);
+    EXPECT_EQ(knopf->font().pointSizeF(), 7);
+    EXPECT_EQ(GibEigeneSchrift(knopf).pointSizeF(), 7);
+}
+
 // The width the field of a list box (without frame and arrow) leaves its chosen item.
 int Feldbreite(const QComboBox *combo)
 {
