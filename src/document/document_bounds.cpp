@@ -141,7 +141,7 @@ void BegrenzeAufSteuerelemente(TDokument &d)
     // surface's u and v steps (records 47, 48). A count of 0 stays: its edit shows it refused.
     for (const int satz : {41, 43, 45, 47, 48}) {
         TFunktionSpeicher &r = d.Raumfunktionen[satz];
-        r.mode = std::clamp(r.mode, 0, satz >= 47 ? kHoechsteFlaechenschritte : std::numeric_limits<qint32>::max());
+        r.mode = std::clamp(r.mode, 0, satz >= 47 ? kHoechsteFlaechenschritte : kHoechsteKurvenschritte);
         if (satz == 41 || satz == 43)
             r.Modus = std::max(r.Modus, 0);
     }

@@ -39,6 +39,9 @@ inline constexpr int kKleinsteSummenlaeufe = 1, kHoechsteSummenlaeufe = 6001;
 // The u and v steps of a 3D-module surface (the step edits take 1 .. this): the grid of
 // (steps + 1) x (steps + 1) points stays within the most the drawing takes.
 inline constexpr qint32 kHoechsteFlaechenschritte = 999;
+// The steps of a 3D-module curve, sequence or attractor (the step edits take 1 .. this): the
+// most steps the drawing takes of one, its leading steps counted in.
+inline constexpr qint32 kHoechsteKurvenschritte = 1000000;
 
 // The corners of a polygon (records 30..39 of Vielecke; the dialogs offer 3 .. 8).
 inline constexpr qint32 kKleinsteEcken = 3, kGroessteEcken = 8;
@@ -80,7 +83,8 @@ int GibAktiveZeile(int aktivSp);
 // number takes the start step, or the finest allowed where that is finer) and its t step (one
 // that is no number is 0, as the step edit shows it), the 3D module's step counts (none
 // negative: the step edits refuse that with a message, which an open does not ask; a
-// surface's steps at most kHoechsteFlaechenschritte) and pre-steps (none negative), the width
+// surface's steps at most kHoechsteFlaechenschritte, a curve's at most kHoechsteKurvenschritte)
+// and pre-steps (none negative), the width
 // and height of the graph window's drawing (kept at its left and bottom edge, as the size
 // combos change them) and the current row (row 1 when it names none; the stored current row
 // then comes from row 1's record, so that no row's content moves into another).

@@ -554,8 +554,9 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
         break;
     case G::Schritte:
         lesung = LiesRaumschritte(text, ganz);
-        // A surface's grid takes no more steps than its drawing can show.
-        if (f.art == raOberflaechen && lesung == TRaumlesung::Angenommen && ganz > kHoechsteFlaechenschritte)
+        // No more steps than the drawing takes: a surface's grid, a curve's steps.
+        if (lesung == TRaumlesung::Angenommen
+            && ganz > (f.art == raOberflaechen ? kHoechsteFlaechenschritte : kHoechsteKurvenschritte))
             lesung = TRaumlesung::Abgelehnt;
         break;
     case G::Vorschritte: lesung = LiesRaumvorschritte(text, ganz); break;

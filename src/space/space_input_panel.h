@@ -84,7 +84,8 @@ enum class TRaumlesung { Angenommen, Abgelehnt, Negativ, Unlesbar };
 // `trenner`. Every number is accepted.
 TRaumlesung LiesRaumparameter(const QString &text, QChar trenner, double &wert);
 // Step counts: an integer n; n > 0 accepted, 0 refused, n < 0 refused with the message (the
-// panel refuses a surface's steps above kHoechsteFlaechenschritte too, without one).
+// panel refuses more steps than the drawing takes too, without one: a surface's above
+// kHoechsteFlaechenschritte, a curve's above kHoechsteKurvenschritte).
 TRaumlesung LiesRaumschritte(const QString &text, int &wert);
 // Pre-steps: an integer n; n >= 0 accepted, n < 0 refused with the message.
 TRaumlesung LiesRaumvorschritte(const QString &text, int &wert);

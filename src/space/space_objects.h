@@ -7,14 +7,15 @@
 // that is undefined (its components would arrive as 0) or beyond the bound is never joined.
 #pragma once
 
+#include "document/document_bounds.h"
 #include "space/space_scene.h"
 
 #include <QtGlobal>
 
 // Counts come from documents unchecked. A curve, sequence or attractor stops after this many
-// steps (its leading steps included); a surface of more grid points draws nothing and clears
-// the viewer, as a surface of no steps does.
-inline constexpr qint64 RaumGrenzeSchritte = 1000000;
+// steps (its leading steps included; the step edits take no more); a surface of more grid
+// points draws nothing and clears the viewer, as a surface of no steps does.
+inline constexpr qint64 RaumGrenzeSchritte = kHoechsteKurvenschritte;
 inline constexpr qint64 RaumGrenzeGitterpunkte = 1000000;
 
 // Draws the curve, sequence or attractor of the pair A, A+1 = B (kinds 0, 2, 3). A term that does

@@ -444,6 +444,13 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
          QStringLiteral("0 (refused)"), false, false, 0},
         {"surface v steps", Raumzahl<48, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kFlaechenschritteV>, -1,
          QStringLiteral("0 (refused)"), false, false, 0},
+        // A curve's steps: 1 .. a million, the most its drawing takes.
+        {"curve steps", Raumzahl<45, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kKurvenschritte>, 1000000,
+         QStringLiteral("1000000"), false, false, 1000000},
+        {"curve steps", Raumzahl<45, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kKurvenschritte>, 1000001,
+         QStringLiteral("1000000"), false, false, 1000000},
+        {"curve steps", Raumzahl<45, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kKurvenschritte>, INT_MAX,
+         QStringLiteral("1000000"), false, false, 1000000},
         {"curve steps", Raumzahl<45, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kKurvenschritte>, -1,
          QStringLiteral("0 (refused)"), false, false, 0},
         {"pre-steps", Raumzahl<43, &TFunktionSpeicher::Modus>, mRaummodul, 0, Raumedit<kVorschritte>, -1,

@@ -25,6 +25,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QAction>
+#include <limits>
 #include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
@@ -199,18 +200,28 @@ TEST_F(RaumEingabe, CountsAndWidthRefuseZeroQuietlyAndNegativeWithAMessage)
     Feld("EditVor")->setText(QStringLiteral("25"));
     EXPECT_EQ(R(3).Modus, 25);
 
-    // A surface takes no more steps than the grid its drawing shows: 999 is the most, 1000 is
-    // refused without a message and keeps the steps; a curve takes more.
-    for (const char *flaeche : {"EditSchritte4r", "EditSchritte4s"}) {
-        Feld(flaeche)->setText(QString::number(kHoechsteFlaechenschritte));
-        EXPECT_EQ(Grund(Feld(flaeche)), RaumfeldFarbeGut()) << flaeche;
-        Feld(flaeche)->setText(QString::number(kHoechsteFlaechenschritte + 1));
-        EXPECT_EQ(Grund(Feld(flaeche)), RaumfeldFarbeSchlecht()) << flaeche;
+    // No field takes more steps than the drawing does: a surface's grid 999, a curve, sequence
+    // or attractor a million. One more, or the largest integer, is refused without a message and
+    // keeps the steps (a curve of 2147483647 steps drew its first millionth: nothing to see).
+    const struct
+    {
+        const char *feld;
+        int art, satz;
+        int hoechstens;
+    } schritte[] = {{"EditSchritte4r", raOberflaechen, 0, kHoechsteFlaechenschritte},
+                    {"EditSchritte4s", raOberflaechen, 1, kHoechsteFlaechenschritte},
+                    {"EditSchritte1", raParameter, 0, kHoechsteKurvenschritte},
+                    {"EditSchritte3", raFolgen, 0, kHoechsteKurvenschritte},
+                    {"EditSchritte", raAttraktoren, 0, kHoechsteKurvenschritte}};
+    for (const auto &s : schritte) {
+        Feld(s.feld)->setText(QString::number(s.hoechstens));
+        EXPECT_EQ(Grund(Feld(s.feld)), RaumfeldFarbeGut()) << s.feld;
+        for (const qint64 zuViel : {qint64(s.hoechstens) + 1, qint64(std::numeric_limits<qint32>::max())}) {
+            Feld(s.feld)->setText(QString::number(zuViel));
+            EXPECT_EQ(Grund(Feld(s.feld)), RaumfeldFarbeSchlecht()) << s.feld << " " << zuViel;
+        }
+        EXPECT_EQ(R(s.art, s.satz).mode, s.hoechstens) << s.feld;
     }
-    EXPECT_EQ(R(1).mode, kHoechsteFlaechenschritte);
-    EXPECT_EQ(R(1, 1).mode, kHoechsteFlaechenschritte);
-    Feld("EditSchritte1")->setText(QStringLiteral("5000"));
-    EXPECT_EQ(R(0).mode, 5000);
     EXPECT_EQ(meldungen.size(), 2);
 }
 
