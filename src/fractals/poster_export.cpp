@@ -15,6 +15,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "platform/program_faults.h"
+#include "platform/window_system.h"
 #include "windows/tool_numbers.h"
 
 #include <QApplication>
@@ -32,7 +33,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QWindow>
 
 TForm34 *Form34 = nullptr;
 
@@ -325,13 +325,8 @@ void TForm34::SetzeBeschaeftigt(bool an)
     }
     for (QPushButton *knopf : {OKBtn, BitBtn5})
         knopf->setFocusPolicy(an ? Qt::NoFocus : Qt::StrongFocus);
-    // The title bar without its buttons. Set on the window itself: new flags of the widget
-    // would hide and show it anew, which ends the dialog's modal loop.
-    if (QWindow *fenster = windowHandle())
-        fenster->setFlags(an ? (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-                                   & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
-                                       | Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint)
-                             : windowFlags());
+    // The title bar without its buttons.
+    ZeigeTitelleisteOhneKnoepfe(this, an);
     for (QWidget *w : std::initializer_list<QWidget *>{PageControl1, btnSave, btnSaveHD, TestBtn, SpeedButton1,
                                                        SpeedButton2, SpeedButton3, SpeedButton4, Edit13, Edit14,
                                                        RadioGroup1, RadioGroup2, RadioGroup3})

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -141,6 +142,38 @@ bool VomNutzerBewegt(const TSystemfenster &fenster, bool tasteGesehen)
     const QRect titel(fenster.innen.left() - fenster.rahmen.left(), fenster.innen.top() - fenster.rahmen.top(),
                       fenster.innen.width() + fenster.rahmen.left() + fenster.rahmen.right(), fenster.rahmen.top());
     return tasteGesehen || (!titel.isEmpty() && titel.contains(GibZeigerort()));
+}
+
+bool ZeigeTitelleisteOhneKnoepfe(QWidget *fenster, bool ohne)
+{
+    QWindow *fensterImSystem = fenster ? fenster->windowHandle() : nullptr;
+    if (!fensterImSystem)
+        return false;
+    constexpr Qt::WindowFlags kKnoepfe = Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
+                                         | Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint;
+    fensterImSystem->setFlags(ohne ? (fenster->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~kKnoepfe
+                                   : fenster->windowFlags());
+    xcb_connection_t *c = XVerbindung();
+    const xcb_window_t x = XFenster(fenster);
+    if (!c || x == XCB_WINDOW_NONE)
+        return false;
+    if (ohne) {
+        // The type a tool bar has, before the window's own (a window manager takes the first it
+        // knows); Qt's flags give the window's own back afterwards.
+        const xcb_atom_t typ = XAtom(c, "_NET_WM_WINDOW_TYPE");
+        std::vector<std::uint32_t> typen = XEigenschaft(c, x, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
+        typen.insert(typen.begin(), XAtom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"));
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, x, typ, XCB_ATOM_ATOM, 32, std::uint32_t(typen.size()),
+                            typen.data());
+        // The hints written once more, after the type: openbox reads the type with them.
+        const xcb_atom_t hinweise = XAtom(c, "_MOTIF_WM_HINTS");
+        const std::vector<std::uint32_t> werte = XEigenschaft(c, x, "_MOTIF_WM_HINTS", hinweise);
+        if (!werte.empty())
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, x, hinweise, hinweise, 32, std::uint32_t(werte.size()),
+                                werte.data());
+    }
+    xcb_flush(c);
+    return true;
 }
 
 bool GibTastaturBeimSystem(const QWidget *fenster)

@@ -38,6 +38,16 @@ bool MaustasteGedrueckt();
 // leaves the pointer where it was.
 bool VomNutzerBewegt(const TSystemfenster &fenster, bool tasteGesehen);
 
+// Asks the window manager to draw the shown top-level window's title bar without its buttons
+// (minimise, maximise and close) while `ohne`, and with those of the window's flags again
+// afterwards. The flags ask for it (Qt hands them on as _MOTIF_WM_HINTS); a window manager that
+// takes no button from those hints (openbox) reads the window's type anew with them, and a tool
+// bar's type has neither minimise nor maximise. Openbox keeps the close button of every window
+// with a title bar: its close is the window's own then. The flags are set on the shown window
+// itself (new flags of the widget would hide and show it, which ends a dialog's modal loop).
+// False without an X server (the flags are set all the same).
+bool ZeigeTitelleisteOhneKnoepfe(QWidget *fenster, bool ohne);
+
 // Asks the window manager to give the shown top-level window the keyboard on the user's behalf
 // (a window the user's click or key meant to have it: a window manager that guards against
 // programs taking the focus refuses a program's own request made in the same moment as the

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,10 @@ QRect GibRuhigenRahmen(std::uint32_t fenster, int grenzeMs,
 // The topmost window of the window manager's stack that covers `punkt` (root coordinates);
 // 0 when none does.
 std::uint32_t GibFensterBei(const QPoint &punkt);
+
+// The actions the window manager offers for the X window `fenster` (the names of its
+// _NET_WM_ALLOWED_ACTIONS, such as "_NET_WM_ACTION_MINIMIZE"): its title bar's buttons among them.
+QStringList GibErlaubteAktionen(std::uint32_t fenster);
 
 // The X window that has the keyboard now (the server's input focus); 0 when none.
 std::uint32_t GibTastaturfenster();

@@ -216,6 +216,28 @@ std::uint32_t GibFensterBei(const QPoint &punkt)
     return 0;
 }
 
+QStringList GibErlaubteAktionen(std::uint32_t fenster)
+{
+    QStringList namen;
+    xcb_connection_t *c = Verbindung();
+    if (!c)
+        return namen;
+    const auto antwort = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, fenster, Atom(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64), nullptr),
+        &std::free);
+    if (!antwort || antwort->format != 32)
+        return namen;
+    const auto *atome = static_cast<const xcb_atom_t *>(xcb_get_property_value(antwort.get()));
+    for (int i = 0; i < xcb_get_property_value_length(antwort.get()) / 4; ++i) {
+        const auto name = std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&std::free)>(
+            xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atome[i]), nullptr), &std::free);
+        if (name)
+            namen << QString::fromLatin1(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+    }
+    return namen;
+}
+
 std::uint32_t GibTastaturfenster()
 {
     xcb_connection_t *c = Verbindung();
