@@ -23,8 +23,9 @@
 
 namespace {
 
-// Where a control was, in its window, when a work began to move the controls. A tab of a tab
-// bar is a place of its own: the tabs do not scale with their bar, and a relabelling moves them.
+// Where a control was on the screen (in global points) when a work began to move the controls. A
+// tab of a tab bar is a place of its own: the tabs do not scale with their bar, and a relabelling
+// moves them. A place without a control is where none of the program's stood.
 struct TPlatz
 {
     QPointer<QWidget> w;
@@ -73,8 +74,9 @@ struct TNachrichtenzustand
     std::function<bool(QObject *, const QKeyEvent &)> tastenpruefung;
     QPointer<QWidget> bewachtesModal; // the modal window whose close gives the requests free
     int platzwechsel = 0;             // TPlatzwechsel on the stack
-    // The places the user saw before the controls moved, windows and their controls in order,
-    // until the input given meanwhile has come in (the mark `platzmarke`).
+    // The places the user saw before the controls moved: the windows as they lay on each other
+    // (the lowest first), each followed by its controls, until the input given meanwhile has
+    // come in (the mark `platzmarke`).
     std::vector<TPlatz> plaetze;
     unsigned platzmarke = 0;
     std::optional<std::uint64_t> platzBis; // the window system's time of the mark, once it came
@@ -383,33 +385,51 @@ bool Durchgelassen(QWidget *w)
     return false;
 }
 
-// Takes down where every control of the shown windows is, windows first, each followed by what
-// lies in it, in the order they lie on each other (the later on top).
-void NimmPlaetzeAuf(std::vector<TPlatz> &plaetze, QWidget *w, QWidget *fenster, int eltern)
+// Takes down where `w` is on the screen (`ort`) and every control that lies in it, each followed
+// by what lies in it, in the order they lie on each other (the later on top).
+void NimmPlaetzeAuf(std::vector<TPlatz> &plaetze, QWidget *w, const QRect &ort, int eltern)
 {
     const int nummer = int(plaetze.size());
-    const QPoint ecke = w == fenster ? QPoint() : w->mapTo(fenster, QPoint());
-    plaetze.push_back({w, QRect(ecke, w->size()), eltern});
+    plaetze.push_back({w, ort, eltern});
     if (auto *leiste = qobject_cast<QTabBar *>(w))
         for (int i = 0; i < leiste->count(); ++i)
             if (leiste->isTabVisible(i))
-                plaetze.push_back({w, leiste->tabRect(i).translated(ecke), nummer, i});
+                plaetze.push_back({w, leiste->tabRect(i).translated(ort.topLeft()), nummer, i});
     for (QObject *o : w->children())
         if (auto *k = qobject_cast<QWidget *>(o);
             k && !k->isWindow() && k->isVisible() && !k->testAttribute(Qt::WA_TransparentForMouseEvents))
-            NimmPlaetzeAuf(plaetze, k, fenster, nummer);
+            NimmPlaetzeAuf(plaetze, k, QRect(ort.topLeft() + k->pos(), k->size()), nummer);
 }
 
-// The control that was at a point of a window when the controls began to move (none where the
-// window was not shown then).
-std::optional<TPlatz> DamaligerPlatz(QWidget *fenster, QPoint punkt)
+// Takes down the shown windows where the screen shows them, as they lie on each other, with
+// their controls. (Where the window system tells no stacking, the active window and a modal one
+// lie above the others.)
+void NimmPlaetzeAuf(std::vector<TPlatz> &plaetze)
+{
+    std::vector<QWidget *> fenster;
+    for (QWidget *f : QApplication::topLevelWidgets())
+        if (f->isVisible() && f->windowType() != Qt::ToolTip)
+            fenster.push_back(f);
+    const auto oben = [](const QWidget *f) {
+        return f == QApplication::activeModalWidget() ? 2 : f == QApplication::activeWindow() ? 1 : 0;
+    };
+    std::stable_sort(fenster.begin(), fenster.end(),
+                     [&](QWidget *a, QWidget *b) { return oben(a) < oben(b); });
+    for (const TFensterort &ort : GibFensterorte(fenster))
+        NimmPlaetzeAuf(plaetze, ort.fenster, ort.innen, -1);
+}
+
+// The control that was at a point of the screen when the controls began to move: in the
+// topmost window that lay there; a place without a control where none of the program's did.
+TPlatz DamaligerPlatz(QPoint punkt)
 {
     const std::vector<TPlatz> &plaetze = Zustand().plaetze;
-    int i = 0;
-    while (i < int(plaetze.size()) && !(plaetze[std::size_t(i)].eltern < 0 && plaetze[std::size_t(i)].w == fenster))
-        ++i;
-    if (i == int(plaetze.size()))
-        return std::nullopt;
+    int i = -1;
+    for (int j = 0; j < int(plaetze.size()); ++j)
+        if (plaetze[std::size_t(j)].eltern < 0 && plaetze[std::size_t(j)].ort.contains(punkt))
+            i = j;
+    if (i < 0)
+        return {nullptr, QRect(punkt, QSize(1, 1)), -1};
     for (;;) {
         int tiefer = -1;
         for (int j = i + 1; j < int(plaetze.size()) && plaetze[std::size_t(j)].eltern >= i; ++j)
@@ -422,10 +442,18 @@ std::optional<TPlatz> DamaligerPlatz(QWidget *fenster, QPoint punkt)
     return plaetze[std::size_t(i)];
 }
 
-// Where mouse input to `w` lies in its window.
-QPoint FensterPunkt(QWidget *w, QEvent *e)
+// Where mouse input lies on the screen: where the user gave it, though its window moved since.
+QPoint GlobalerPunkt(QEvent *e)
 {
-    return w->mapTo(w->window(), static_cast<QSinglePointEvent *>(e)->position().toPoint());
+    return static_cast<QSinglePointEvent *>(e)->globalPosition().toPoint();
+}
+
+// Whether `fenster` showed when the controls began to move.
+bool WarGezeigt(const QWidget *fenster)
+{
+    const std::vector<TPlatz> &plaetze = Zustand().plaetze;
+    return std::any_of(plaetze.begin(), plaetze.end(),
+                       [fenster](const TPlatz &p) { return p.eltern < 0 && p.w == fenster; });
 }
 
 // The place of `platz` now: its tab's or its control's rectangle (empty where the tab is gone).
@@ -469,15 +497,16 @@ std::unique_ptr<QEvent> FuerDenPlatz(const TUmlenkung &u, const QEvent *e)
     return dorthin;
 }
 
-// Where the user's mouse input given while the controls moved goes: the press (a double click, the wheel)
-// to the control that was at its place then, the drag and the release after it to the control
-// that took the press. None where it goes where the window system sends it; a control gone
-// meanwhile is a place without a control.
+// Where the user's mouse input given while the controls moved goes: the press (a double click,
+// the wheel) to the control that was at its place on the screen then, the drag and the release
+// after it to the control that took the press. None where it goes where the window system sends
+// it; a control gone meanwhile, or a spot where none of the program's stood, is a place without
+// a control.
 std::optional<TUmlenkung> UmgelenkterPlatz(QWidget *w, QEvent *e)
 {
     TNachrichtenzustand &z = Zustand();
-    // The share of the old place the input's window point lies at.
-    const auto umlenkung = [p = FensterPunkt(w, e)](const TPlatz &platz) {
+    // The share of the old place the input's point on the screen lies at.
+    const auto umlenkung = [p = GlobalerPunkt(e)](const TPlatz &platz) {
         return TUmlenkung{platz, QPointF((p.x() - platz.ort.x() + 0.5) / std::max(platz.ort.width(), 1),
                                          (p.y() - platz.ort.y() + 0.5) / std::max(platz.ort.height(), 1))};
     };
@@ -495,12 +524,16 @@ std::optional<TUmlenkung> UmgelenkterPlatz(QWidget *w, QEvent *e)
         z.gedrueckt.reset();
     if (z.plaetze.empty() || (z.platzBis && static_cast<QInputEvent *>(e)->timestamp() >= *z.platzBis))
         return std::nullopt;
-    std::optional<TPlatz> platz = DamaligerPlatz(w->window(), FensterPunkt(w, e));
-    if (!platz || (platz->w == w && platz->reiter < 0))
+    // A question or a popup that opened meanwhile takes what is given to it: the user saw it.
+    QWidget *fenster = w->window();
+    if (!WarGezeigt(fenster) && (fenster->isModal() || fenster->windowType() == Qt::Popup))
+        return std::nullopt;
+    const TPlatz platz = DamaligerPlatz(GlobalerPunkt(e));
+    if (platz.w == w && platz.reiter < 0)
         return std::nullopt;
     if (e->type() == QEvent::MouseButtonPress)
         z.gedrueckt = platz;
-    return umlenkung(*platz);
+    return umlenkung(platz);
 }
 
 } // namespace
@@ -716,9 +749,7 @@ TPlatzwechsel::TPlatzwechsel()
     // Places from before a switch whose input has not all come in are still the ones shown.
     if (z.plaetze.empty() || z.platzBis) {
         z.plaetze.clear();
-        for (QWidget *fenster : QApplication::topLevelWidgets())
-            if (fenster->isVisible())
-                NimmPlaetzeAuf(z.plaetze, fenster, fenster, -1);
+        NimmPlaetzeAuf(z.plaetze);
     }
     z.platzBis.reset();
     MacheHalter();

@@ -26,8 +26,11 @@
 // - A work refuses a second run of itself (TArbeitslauf with its name): it returns at once.
 // - While a work moves the controls (TPlatzwechsel: a scale switch, "Vollbild" in and out, the
 //   menu bar, the language), mouse input reaches the control (a tab bar's tab) that was under
-//   the pointer when it was given, at its place in that control (tab) as it is laid out when
-//   the input reaches it, not the one the new layout puts there.
+//   the pointer on the screen when it was given, in the window that lay on top there then, at
+//   its place in that control (tab) as it is laid out when the input reaches it, not the one
+//   the new layout puts there: the windows keep the places the user saw though they move, hide
+//   or another shows over them (only a question or a popup that opened meanwhile takes what is
+//   given to it). Where no control of the program stood, the input reaches nothing.
 // Held input is given back as the user's own (WirdNachgereicht), all of it before any request
 // that waited: requests it makes wait too, so that what the user asked meanwhile is carried out
 // together, with one drawing after it. The giving back ends as a work does: input held while
@@ -114,10 +117,10 @@ private:
     friend class TEingabehalter;
 };
 
-// While it lives the work moves the controls: the places they had when it began are the ones
-// the user saw, and mouse input given meanwhile goes to the control it was given to (see above),
-// held inside a work as any input, else sent on at once. The places hold after the outermost
-// one's end until all input the window system gave until then has come in.
+// While it lives the work moves the controls: the places on the screen they had when it began
+// are the ones the user saw, and mouse input given meanwhile goes to the control it was given to
+// (see above), held inside a work as any input, else sent on at once. The places hold after the
+// outermost one's end until all input the window system gave until then has come in.
 class TPlatzwechsel
 {
 public:

@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -35,11 +36,14 @@ xcb_atom_t XAtom(xcb_connection_t *c, const char *name)
     return antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The values of the window's property `name` of 32-bit items.
-std::vector<std::uint32_t> XEigenschaft(xcb_connection_t *c, xcb_window_t fenster, const char *name, xcb_atom_t art)
+// The values of the window's property `name` of 32-bit items (at most `hoechstens`).
+std::vector<std::uint32_t> XEigenschaft(xcb_connection_t *c, xcb_window_t fenster, const char *name,
+                                        xcb_atom_t art, std::uint32_t hoechstens = 64)
 {
     const XAntwort<xcb_get_property_reply_t> antwort(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, fenster, XAtom(c, name), art, 0, 64), nullptr), &std::free);
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fenster, XAtom(c, name), art, 0, hoechstens),
+                               nullptr),
+        &std::free);
     if (!antwort || antwort->format != 32)
         return {};
     const auto *werte = static_cast<const std::uint32_t *>(xcb_get_property_value(antwort.get()));
@@ -252,4 +256,47 @@ void MarkiereEingabeende(std::function<void(std::uint64_t zeit)> dann)
     const std::uint32_t wert = std::uint32_t(marken->wartend.size());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, marken->fenster, marken->art, XCB_ATOM_CARDINAL, 32, 1, &wert);
     xcb_flush(c);
+}
+
+std::vector<TFensterort> GibFensterorte(const std::vector<QWidget *> &fenster)
+{
+    std::vector<TFensterort> orte;
+    xcb_connection_t *c = XVerbindung();
+    if (!c) {
+        for (QWidget *f : fenster)
+            orte.push_back({f, QRect(f->mapToGlobal(QPoint()), f->size())});
+        return orte;
+    }
+    // All questions are asked before the first answer is read: one trip to the server.
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    struct TFrage
+    {
+        QWidget *fenster;
+        xcb_window_t x;
+        xcb_get_geometry_cookie_t groesse;
+        xcb_translate_coordinates_cookie_t ecke;
+    };
+    std::vector<TFrage> fragen;
+    for (QWidget *f : fenster)
+        if (const xcb_window_t x = XFenster(f); x != XCB_WINDOW_NONE)
+            fragen.push_back({f, x, xcb_get_geometry(c, x), xcb_translate_coordinates(c, x, wurzel, 0, 0)});
+    const std::vector<std::uint32_t> stapel =
+        XEigenschaft(c, wurzel, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW, 4096);
+    std::vector<std::pair<std::size_t, TFensterort>> gestapelt; // with the place in the stack
+    for (TFrage &frage : fragen) {
+        const XAntwort<xcb_get_geometry_reply_t> groesse(xcb_get_geometry_reply(c, frage.groesse, nullptr),
+                                                         &std::free);
+        const XAntwort<xcb_translate_coordinates_reply_t> ecke(
+            xcb_translate_coordinates_reply(c, frage.ecke, nullptr), &std::free);
+        const QRect innen = groesse && ecke
+            ? QRect(ecke->dst_x, ecke->dst_y, groesse->width, groesse->height)
+            : QRect(frage.fenster->mapToGlobal(QPoint()), frage.fenster->size());
+        const auto platz = std::find(stapel.begin(), stapel.end(), frage.x);
+        gestapelt.push_back({std::size_t(platz - stapel.begin()), {frage.fenster, innen}});
+    }
+    std::stable_sort(gestapelt.begin(), gestapelt.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[platz, ort] : gestapelt)
+        orte.push_back(ort);
+    return orte;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -59,3 +60,15 @@ bool GibTastaturBeimSystem(const QWidget *fenster);
 // time of the mark (input stamped later was given after it), before the input that came with it
 // has reached the windows. Without an X server it runs from the event loop, told the largest time.
 void MarkiereEingabeende(std::function<void(std::uint64_t zeit)> dann);
+
+// A shown top-level window where the screen shows it.
+struct TFensterort
+{
+    QWidget *fenster;
+    QRect innen; // the window's inside, in root coordinates
+};
+
+// The windows `fenster` (shown top-level windows) as the screen shows them now, in the order the
+// window manager stacks them, the lowest first; windows it does not stack (menus, popups) lie
+// above them all, in their given order. Without an X server Qt's places in the given order.
+std::vector<TFensterort> GibFensterorte(const std::vector<QWidget *> &fenster);

@@ -17,6 +17,8 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -383,6 +385,21 @@ void KlickeAlsNutzer(QWidget *w, QPointF p)
     }
 }
 
+// Push buttons in `fenster`, each at its place, whose clicks note their texts in `geklickt`.
+std::vector<QPushButton *> Knoepfe(QWidget &fenster,
+                                   std::initializer_list<std::pair<const char *, QRect>> knoepfe,
+                                   QStringList &geklickt)
+{
+    std::vector<QPushButton *> liste;
+    for (const auto &[text, platz] : knoepfe) {
+        auto *k = new QPushButton(QString::fromUtf8(text), &fenster);
+        k->setGeometry(platz);
+        QObject::connect(k, &QPushButton::clicked, k, [&geklickt, k] { geklickt << k->text(); });
+        liste.push_back(k);
+    }
+    return liste;
+}
+
 // While a work moves the controls, a click reaches the control that was at its place when the
 // work began (the window system finds the one there now), at the same share of its size; one
 // hidden meanwhile takes none, and the window's face under it neither.
@@ -390,16 +407,11 @@ TEST(Nachrichtenverarbeitung, AClickGivenWhileTheControlsMoveReachesTheControlTh
 {
     QWidget fenster;
     fenster.resize(200, 200);
-    auto *a = new QPushButton(QStringLiteral("a"), &fenster);
-    auto *b = new QPushButton(QStringLiteral("b"), &fenster);
-    auto *weg = new QPushButton(QStringLiteral("weg"), &fenster);
-    a->setGeometry(0, 0, 80, 25);
-    b->setGeometry(0, 30, 80, 25);
-    weg->setGeometry(0, 60, 80, 25);
-    fenster.show();
     QStringList geklickt;
-    for (QPushButton *k : {a, b, weg})
-        QObject::connect(k, &QPushButton::clicked, k, [&, k] { geklickt << k->text(); });
+    const std::vector<QPushButton *> knoepfe =
+        Knoepfe(fenster, {{"a", {0, 0, 80, 25}}, {"b", {0, 30, 80, 25}}, {"weg", {0, 60, 80, 25}}}, geklickt);
+    QPushButton *a = knoepfe[0], *b = knoepfe[1], *weg = knoepfe[2];
+    fenster.show();
     int flaeche = 0;
     struct TZaehler : QObject
     {
@@ -441,6 +453,34 @@ TEST(Nachrichtenverarbeitung, AClickGivenWhileTheControlsMoveReachesTheControlTh
         QCoreApplication::processEvents();
     KlickeAlsNutzer(b, QPointF(5, 12));
     EXPECT_EQ(geklickt, QStringList{QStringLiteral("b")});
+}
+
+// While a work moves a window, a click reaches the control that stood at its spot on the screen
+// when the work began, though the window system gives it to another control of the window moved
+// there (a control of the same window at the same window point); a click where no window of the
+// program stood then reaches nothing.
+TEST(Nachrichtenverarbeitung, AClickGivenWhileAWindowMovesReachesTheControlThatStoodOnTheScreen)
+{
+    QWidget fenster;
+    fenster.setGeometry(300, 200, 200, 100);
+    QStringList geklickt;
+    const std::vector<QPushButton *> knoepfe =
+        Knoepfe(fenster, {{"a", {0, 0, 80, 25}}, {"b", {100, 0, 80, 25}}}, geklickt);
+    QPushButton *a = knoepfe[0], *b = knoepfe[1];
+    fenster.show();
+    const QPoint aufA = a->mapToGlobal(QPoint(40, 12));
+    const QPoint nebenDemFenster = a->mapToGlobal(QPoint(-60, 12));
+    {
+        const TPlatzwechsel wechsel;
+        fenster.setGeometry(200, 200, 200, 100);
+    }
+    ASSERT_EQ(b->mapToGlobal(QPoint(40, 12)), aufA) << "b stands where a stood";
+    ASSERT_EQ(a->mapToGlobal(QPoint(40, 12)), nebenDemFenster) << "a stands beside where the window stood";
+    KlickeAlsNutzer(b, b->mapFromGlobal(QPointF(aufA)));
+    KlickeAlsNutzer(a, a->mapFromGlobal(QPointF(nebenDemFenster)));
+    EXPECT_EQ(geklickt, QStringList{QStringLiteral("a")});
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 TEST(Nachrichtenverarbeitung, KeysHeldAfterAClickThatOpensAWindowGoToThatWindow)
