@@ -1,10 +1,9 @@
 #include "windows/tab_fit.h"
 
-#include <QEvent>
-#include <QFontMetricsF>
-#include <QPointer>
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -17,6 +16,18 @@
 namespace {
 
 constexpr double kKleinsteGroesse = 6.0;
+
+// A blank slot of a TLueckenreiter: no text, no picture.
+bool Leer(const QTabBar &leiste, int index)
+{
+    return leiste.tabText(index).trimmed().isEmpty() && leiste.tabIcon(index).isNull();
+}
+
+// The width of a blank slot in the font of `masse`: as wide as its text is high.
+int Lueckenbreite(const QFontMetrics &masse)
+{
+    return masse.height();
+}
 
 // The size a tab asks for (protected in QTabBar): reached through a pointer to the member.
 struct TReiterZugang : QTabBar
@@ -56,7 +67,8 @@ class TReiterEinpasser : public QObject
 public:
     TReiterEinpasser(QTabBar *leiste, bool behaelterbreit)
         : QObject(leiste), leiste_(leiste), grund_(leiste->font()), behaelterbreit_(behaelterbreit),
-          pfeile_(leiste->usesScrollButtons()), grundbild_(leiste->iconSize().height()),
+          pfeile_(leiste->usesScrollButtons()), luecken_(dynamic_cast<TLueckenreiter *>(leiste) != nullptr),
+          grundbild_(leiste->iconSize().height()),
           stil_(leiste->testAttribute(Qt::WA_SetStyle) ? leiste->style() : nullptr)
     {
     }
@@ -139,15 +151,22 @@ private:
         // layout sizes by its tabs gets less with the narrow ones.)
         if (leiste_->style() == SchmaleReiter() && (Lage() != schmalFuer_ || breite > schmalBreite_))
             leiste_->setStyle(stil_);
-        // Text widths at the base font; the rest of each tab (frame, padding) stays as it is.
-        const QFontMetricsF masse(leiste_->font()), grund(grund_);
+        // A tab is the part that goes with its font (its text, or all of a blank slot) and a
+        // rest that does not (frame, padding, its picture at its own size). The rest is what the
+        // tab asks for now beyond the part in the font it has now, so the fit depends on the
+        // room, the base font and the texts alone. (A rest that kept a part going with the font,
+        // the blank slots', came out smaller after a smaller font was set: the next fit took the
+        // larger font again, and so on without end.)
         std::vector<int> texte, raender;
         for (int i = 0; i < leiste_->count(); ++i) {
             if (!leiste_->isTabVisible(i))
                 continue;
-            const QString text = leiste_->tabText(i);
-            texte.push_back(int(std::ceil(grund.horizontalAdvance(text))));
-            raender.push_back(std::max(0, TReiterZugang::Wunsch(*leiste_, i).width() - int(std::ceil(masse.horizontalAdvance(text)))));
+            const int bild = leiste_->tabIcon(i).isNull() ? 0 : leiste_->iconSize().width();
+            const int eigenesBild = leiste_->tabIcon(i).isNull() ? 0 : grundbild_;
+            texte.push_back(Schriftteil(grund_, i));
+            const int rest =
+                TReiterZugang::Wunsch(*leiste_, i).width() - Schriftteil(leiste_->font(), i) - bild;
+            raender.push_back(std::max(0, rest) + eigenesBild);
         }
         // Fonts given in pixels shrink by whole pixels, fonts given in points by half points.
         const bool pixel = grund_.pointSizeF() <= 0;
@@ -166,12 +185,12 @@ private:
             return f;
         };
         const auto passt = [&](double g) {
-            const QFontMetricsF m(mitGroesse(g));
-            double summe = 0;
+            const QFont f = mitGroesse(g);
+            int summe = 0;
             int i = 0;
             for (int k = 0; k < leiste_->count(); ++k)
                 if (leiste_->isTabVisible(k))
-                    summe += std::ceil(m.horizontalAdvance(leiste_->tabText(k))) + raender[std::size_t(i++)];
+                    summe += Schriftteil(f, k) + raender[std::size_t(i++)];
             return summe <= breite;
         };
         const double kleinste = std::min(groesse, pixel ? 8.0 : 6.0);
@@ -232,6 +251,16 @@ private:
         eigene_ = false;
     }
 
+    // The part of tab `index`'s width that goes with the font `f`: its text, measured as the bar
+    // measures it, or all of a blank slot of a TLueckenreiter (as wide as its font is high).
+    int Schriftteil(const QFont &f, int index) const
+    {
+        const QFontMetrics masse(f);
+        if (luecken_ && Leer(*leiste_, index))
+            return Lueckenbreite(masse);
+        return masse.size(Qt::TextShowMnemonic, leiste_->tabText(index)).width();
+    }
+
     // What the fit depends on besides the room: the base font and the texts of the tabs shown.
     QString Lage() const
     {
@@ -246,6 +275,7 @@ private:
     QFont grund_;
     bool behaelterbreit_;
     bool pfeile_; // the bar's own choice of scroll arrows
+    bool luecken_;  // a TLueckenreiter: its blank slots are as wide as its font is high
     int grundbild_; // the height of the tabs' pictures before any fit
     bool eigene_ = false;
     double verhaeltnis_ = 1.0; // the base's size over the size set here
@@ -285,20 +315,11 @@ void LassReiterPassen(QTabBar *leiste, bool behaelterbreit)
         leiste->parentWidget()->installEventFilter(einpasser);
 }
 
-namespace {
-
-bool Leer(const QTabBar &leiste, int index)
-{
-    return leiste.tabText(index).trimmed().isEmpty() && leiste.tabIcon(index).isNull();
-}
-
-} // namespace
-
 QSize TLueckenreiter::tabSizeHint(int index) const
 {
     QSize groesse = QTabBar::tabSizeHint(index);
     if (Leer(*this, index))
-        groesse.setWidth(std::min(groesse.width(), fontMetrics().height()));
+        groesse.setWidth(std::min(groesse.width(), Lueckenbreite(fontMetrics())));
     return groesse;
 }
 
@@ -306,6 +327,6 @@ QSize TLueckenreiter::minimumTabSizeHint(int index) const
 {
     QSize groesse = QTabBar::minimumTabSizeHint(index);
     if (Leer(*this, index))
-        groesse.setWidth(std::min(groesse.width(), fontMetrics().height()));
+        groesse.setWidth(std::min(groesse.width(), Lueckenbreite(fontMetrics())));
     return groesse;
 }

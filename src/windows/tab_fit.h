@@ -7,6 +7,8 @@
 // From now on `leiste` keeps its tabs inside its width: whenever its texts, its width or its
 // font change, it takes the largest font size (its own size at most, 6 points or 8 pixels at least) at
 // which all tabs fit side by side. Where even that is too wide, the bar shows its scroll arrows.
+// The size is a function of the bar's room, its own font and its texts, never of the size the
+// bar shows now, so that a fit settles: one font for one width and tab set.
 // `behaelterbreit`: the bar stands along the top edge of its parent and takes its width.
 void LassReiterPassen(QTabBar *leiste, bool behaelterbreit = false);
 

@@ -4,6 +4,7 @@
 #include "windows/tab_fit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -334,6 +336,146 @@ TEST(Reitergroesse, LeereReiterStehenSchmalUndLassenDenTextenIhreSchrift)
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_LT(leiste->font().pointSizeF(), 11);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the fonts a bar is given.
+class TSchriftzaehler : public QObject
+{
+public:
+    explicit TSchriftzaehler(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FontChange)
+            ++anzahl;
+        return false;
+    }
+    int anzahl = 0;
+};
+
+// A fit settles: each change of the bar's width or of its texts sets its font at most once, a bar
+// painted again and again (a caret or a slider beside it) keeps its font, and the font for a
+// width and a tab set is the same whether the bar grew or shrank to that width. Family slots
+// with three parameters and seven blank slots (a blank slot is as wide as the font is high, so
+// it is narrower in a smaller font), and a low bar with a picture that shrinks with its font;
+// each at every width from the room of the smallest font to that of its own.
+TEST(Reitergroesse, EinePassungSetztJeAenderungHoechstensEinmalEineSchrift)
+{
+    struct TSatz
+    {
+        const char *name;
+        bool luecken;
+        QStringList texte;
+        int hoehe;
+    };
+    const auto familie = [](QStringList parameter) {
+        while (parameter.size() < 10)
+            parameter << QStringLiteral(" ");
+        return parameter;
+    };
+    const TSatz saetze[] = {
+        {"Waagerechter Wurf", true,
+         familie({QStringLiteral("v\u2080 = 8"), QStringLiteral("h\u2080 = 7"), QStringLiteral("g = 9,81")}),
+         22},
+        {"a = -2,5", true,
+         familie({QStringLiteral("a = -2,5"), QStringLiteral("b = 1"), QStringLiteral("c = 1")}), 22},
+        {"grid pages", false, {QStringLiteral("Gitterlinien"), QStringLiteral("logarithmisch")}, 18},
+    };
+    QPixmap bild(16, 16);
+    bild.fill(Qt::black);
+    for (const TSatz &satz : saetze) {
+        SCOPED_TRACE(satz.name);
+        const auto neueLeiste = [&](QWidget *fenster, double punkte) {
+            QTabBar *leiste = satz.luecken ? new TLueckenreiter(fenster) : new QTabBar(fenster);
+            QFont schrift = leiste->font();
+            schrift.setPointSizeF(punkte);
+            leiste->setFont(schrift);
+            leiste->setDrawBase(false);
+            leiste->setExpanding(false);
+            leiste->setUsesScrollButtons(true);
+            for (const QString &text : satz.texte)
+                leiste->addTab(text);
+            if (!satz.luecken)
+                leiste->setTabIcon(1, QIcon(bild));
+            return leiste;
+        };
+        // The room the tabs take with their own margins at the smallest size and at their own.
+        QWidget probe;
+        const auto platz = [&](double punkte) {
+            QTabBar *leiste = neueLeiste(&probe, punkte);
+            const int breite = leiste->tabRect(leiste->count() - 1).right() + 1;
+            delete leiste;
+            return breite;
+        };
+        const int schmal = platz(6.5), weit = platz(9);
+        ASSERT_LT(schmal, weit);
+
+        auto fenster = std::make_unique<QWidget>();
+        fenster->resize(weit + 50, 60);
+        QTabBar *leiste = neueLeiste(fenster.get(), 9);
+        leiste->setGeometry(0, 0, weit + 4, satz.hoehe);
+        LassReiterPassen(leiste);
+        TSchriftzaehler schriften(leiste);
+        fenster->show();
+        const auto lasse = [&] {
+            for (int i = 0; i < 4; ++i) {
+                leiste->update();
+                QApplication::processEvents();
+            }
+        };
+        lasse();
+        std::map<int, double> abwaerts;
+        const auto ruhtBei = [&](int breite, const char *weg) {
+            schriften.anzahl = 0;
+            lasse();
+            EXPECT_EQ(schriften.anzahl, 0) << weg << " " << breite << ": the bar at rest set its font again";
+            EXPECT_LE(leiste->tabRect(leiste->count() - 1).right(), breite) << weg << " " << breite;
+        };
+        for (int breite = weit + 4; breite >= schmal; --breite) {
+            leiste->resize(breite, satz.hoehe);
+            schriften.anzahl = 0;
+            lasse();
+            EXPECT_LE(schriften.anzahl, 1) << "narrower, " << breite;
+            ruhtBei(breite, "narrower");
+            abwaerts[breite] = leiste->font().pointSizeF();
+        }
+        for (int breite = schmal; breite <= weit + 4; ++breite) {
+            leiste->resize(breite, satz.hoehe);
+            schriften.anzahl = 0;
+            lasse();
+            EXPECT_LE(schriften.anzahl, 1) << "wider, " << breite;
+            ruhtBei(breite, "wider");
+            EXPECT_EQ(leiste->font().pointSizeF(), abwaerts[breite]) << breite;
+        }
+        if (satz.luecken)
+            EXPECT_EQ(leiste->font().pointSizeF(), 9) << "room for the own size";
+        // A text changed as the slider changes a value: one font at most, and the font of a bar
+        // that had these texts from the start.
+        if (satz.luecken) {
+            const int breite = (schmal + weit) / 2;
+            leiste->resize(breite, satz.hoehe);
+            lasse();
+            for (const char *wert : {"a = -2,4", "a = -12,45", "a = -2,5"}) {
+                schriften.anzahl = 0;
+                leiste->setTabText(0, QLatin1String(wert));
+                lasse();
+                EXPECT_LE(schriften.anzahl, 1) << wert;
+                ruhtBei(breite, wert);
+            }
+            QTabBar *frisch = neueLeiste(fenster.get(), 9);
+            for (int i = 0; i < leiste->count(); ++i)
+                frisch->setTabText(i, leiste->tabText(i));
+            frisch->setGeometry(0, 30, breite, satz.hoehe);
+            LassReiterPassen(frisch);
+            frisch->show();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(leiste->font().pointSizeF(), frisch->font().pointSizeF());
+        }
+    }
 }
 
 } // namespace
