@@ -1,8 +1,9 @@
 // What a program at rest still does, counted by an application-wide event filter: a timer's
 // tick, a queued call, a layout asked for, a font, a size or a place changed, and a paint, each by
 // its kind and the object it reaches. A program that waits for the user may blink a caret (the
-// caret's timer and the repaint of its edit); the test's own timers are passed over. Counting
-// what the program does, not the processor it takes, keeps the check true on a loaded machine.
+// caret's timer and the repaint of its edit), counted apart; the test's own timers are passed
+// over. Counting what the program does, not the processor it takes, keeps the check true on a
+// loaded machine.
 #pragma once
 
 #include <QApplication>
@@ -28,13 +29,15 @@ public:
     bool eventFilter(QObject *objekt, QEvent *e) override
     {
         const QEvent::Type art = e->type();
-        if (objekt == takt || std::find(uebergangen.begin(), uebergangen.end(), objekt) != uebergangen.end())
+        if (std::find(uebergangen.begin(), uebergangen.end(), objekt) != uebergangen.end())
             return false;
         if (art != QEvent::LayoutRequest && art != QEvent::Paint && art != QEvent::FontChange && art != QEvent::Resize
             && art != QEvent::Move && art != QEvent::Timer && art != QEvent::MetaCall)
             return false;
         ++gesamt;
         const bool blinken = art == QEvent::Timer ? Blinkt(objekt) : art == QEvent::Paint && qobject_cast<QLineEdit *>(objekt);
+        if (art == QEvent::Timer && objekt->inherits("QWidgetLineControl"))
+            ++caret;
         if (art != QEvent::Paint && !blinken)
             ++umbau;
         if (!blinken)
@@ -47,7 +50,7 @@ public:
 
     void Leere()
     {
-        gesamt = umbau = unruhe = 0;
+        gesamt = umbau = unruhe = caret = 0;
         je.clear();
     }
 
@@ -67,15 +70,15 @@ public:
         return teile.join(QStringLiteral(", "));
     }
 
-    // A timer that may tick at rest (the preview's while a tool waits for its click): not
-    // counted.
-    const QObject *takt = nullptr;
     int gesamt = 0;
     // Layouts, fonts, sizes, places, timers (but a caret's) and queued calls: what a settled
     // program no longer changes or waits for.
     int umbau = 0;
     // All of that and every paint but a caret's: what a program at rest does not do.
     int unruhe = 0;
+    // The ticks of carets' timers: a blinking caret wakes the program twice in its blinking
+    // time (QStyleHints::cursorFlashTime).
+    int caret = 0;
 
 private:
     // The timers of a program at rest: a caret's blinking, a cache's, and the waits of the test

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
+
 // Why the program runs without a desktop (Xvfb or openbox not installed, or not started);
 // empty when it has one. Its tests skip with this text.
 QString DesktopFehlt();
@@ -57,6 +59,16 @@ bool TippeTaste(std::uint32_t zeichen);
 // Holds the modifier key of the keysym `umschalter` (for example 0xffe3, Control_L) while it types
 // `zeichen`, as a keyboard short cut is typed. False as TippeTaste.
 bool TippeKuerzel(std::uint32_t umschalter, std::uint32_t zeichen);
+
+// Types `text` key by key through the X server as a keyboard does, a character on the shifted
+// level of its key (for example "+" or "(" on the server's US keyboard) with Shift held. False
+// when the server has no key for a character or refuses one.
+bool TippeText(const QString &text);
+
+// Clicks into the edit `feld` through the X server, waits until it has the keys, selects its
+// text with Ctrl+A and, once it shows all selected, types `text` over it (TippeText). True once
+// the edit reads `text`, within `grenzeMs` for each wait.
+bool SchreibeInsFeld(QLineEdit *feld, const QString &text, int grenzeMs = 10000);
 
 // Moves the pointer to `punkt` (root coordinates) and clicks the left button there through the
 // X server, as a mouse does. False when the server refuses it.

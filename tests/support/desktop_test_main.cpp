@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -264,8 +265,9 @@ QString Fenstername(std::uint32_t fenster)
 
 namespace {
 
-// The key code of the keysym in the server's keyboard map (without modifiers); 0 when none.
-xcb_keycode_t Tastencode(xcb_connection_t *c, std::uint32_t zeichen)
+// The key code of the keysym in the server's keyboard map on the level `stufe` of its key (0
+// without modifiers, 1 with Shift); 0 when none.
+xcb_keycode_t Tastencode(xcb_connection_t *c, std::uint32_t zeichen, int stufe = 0)
 {
     const xcb_setup_t *setup = xcb_get_setup(c);
     const int anzahl = setup->max_keycode - setup->min_keycode + 1;
@@ -277,7 +279,7 @@ xcb_keycode_t Tastencode(xcb_connection_t *c, std::uint32_t zeichen)
     const xcb_keysym_t *codes = xcb_get_keyboard_mapping_keysyms(karte.get());
     const int proCode = karte->keysyms_per_keycode;
     for (int i = 0; i < anzahl; ++i)
-        if (proCode > 0 && codes[i * proCode] == zeichen)
+        if (proCode > stufe && codes[i * proCode + stufe] == zeichen)
             return xcb_keycode_t(setup->min_keycode + i);
     return 0;
 }
@@ -301,14 +303,57 @@ bool TippeTaste(std::uint32_t zeichen)
     return code && Eingabe(c, XCB_KEY_PRESS, code) && Eingabe(c, XCB_KEY_RELEASE, code);
 }
 
-bool TippeKuerzel(std::uint32_t umschalter, std::uint32_t zeichen)
+namespace {
+
+// The key `code` pressed and released while the key `halten` is held.
+bool TippeGehalten(xcb_connection_t *c, xcb_keycode_t halten, xcb_keycode_t code)
 {
-    xcb_connection_t *c = Verbindung();
-    const xcb_keycode_t halten = c ? Tastencode(c, umschalter) : 0, code = c ? Tastencode(c, zeichen) : 0;
     if (!halten || !code || !Eingabe(c, XCB_KEY_PRESS, halten))
         return false;
     const bool ok = Eingabe(c, XCB_KEY_PRESS, code) && Eingabe(c, XCB_KEY_RELEASE, code);
     return Eingabe(c, XCB_KEY_RELEASE, halten) && ok;
+}
+
+} // namespace
+
+bool TippeKuerzel(std::uint32_t umschalter, std::uint32_t zeichen)
+{
+    xcb_connection_t *c = Verbindung();
+    return c && TippeGehalten(c, Tastencode(c, umschalter), Tastencode(c, zeichen));
+}
+
+bool TippeText(const QString &text)
+{
+    constexpr std::uint32_t kUmschalt = 0xffe1; // Shift_L
+    xcb_connection_t *c = Verbindung();
+    if (!c)
+        return false;
+    for (const QChar z : text) {
+        // Latin-1 characters are their own keysyms.
+        if (z.unicode() > 0xff)
+            return false;
+        const bool getippt = Tastencode(c, z.unicode())
+            ? TippeTaste(z.unicode())
+            : TippeGehalten(c, Tastencode(c, kUmschalt), Tastencode(c, z.unicode(), 1));
+        if (!getippt)
+            return false;
+    }
+    return true;
+}
+
+bool SchreibeInsFeld(QLineEdit *feld, const QString &text, int grenzeMs)
+{
+    constexpr std::uint32_t kStrg = 0xffe3; // Control_L
+    if (!feld || !feld->isVisible() || !KlickeMaus(feld->mapToGlobal(feld->rect().center())))
+        return false;
+    const auto hatTasten = [feld] {
+        const QWidget *fenster = feld->window();
+        return feld->hasFocus() && fenster->isActiveWindow()
+            && GibTastaturfenster() == std::uint32_t(fenster->internalWinId());
+    };
+    const auto allesGewaehlt = [feld] { return feld->selectedText() == feld->text(); };
+    return WarteBis(hatTasten, grenzeMs) && TippeKuerzel(kStrg, 'a') && WarteBis(allesGewaehlt, grenzeMs)
+        && TippeText(text) && WarteBis([feld, text] { return feld->text() == text; }, grenzeMs);
 }
 
 bool KlickeMaus(const QPoint &punkt)
