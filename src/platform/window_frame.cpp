@@ -37,17 +37,55 @@ constexpr char kRahmenplatzName[] = "HalteRahmenplatz";
 constexpr char kRegelName[] = "GemerkteRahmenregel";
 
 // A window's last placement rule and the frame corner it gave, as long as neither the user nor
-// the program has placed the window elsewhere since.
+// the program has placed the window elsewhere since. The window manager may move it on its own
+// (it pushes a window that grew past the screen's edge back onto the screen): that is no other
+// place of the user's or the program's, and the window stays the rule's. A move the window system
+// reports while a mouse button is held on the window's frame or the pointer stands on its title
+// bar is the user's drag.
 class TGemerkteRegel : public QObject
 {
 public:
     TGemerkteRegel(QWidget *fenster, TRahmenregel regel) : QObject(fenster), regel(std::move(regel))
     {
         setObjectName(QLatin1String(kRegelName));
+        fenster->installEventFilter(this);
+    }
+
+    // The rule's place reached: the inside's place as Qt has it then.
+    void Erreicht()
+    {
+        erreicht = true;
+        innen = static_cast<QWidget *>(parent())->geometry().topLeft();
+    }
+
+    // Whether the window still stands where the rule (or the window manager after it) put it:
+    // not dragged by the user, and not moved by the program (Qt has the place the program asks
+    // for at once, the window manager's only once the window system has told it).
+    bool StehtNachRegel() const
+    {
+        return erreicht && !gezogen && static_cast<QWidget *>(parent())->geometry().topLeft() == innen;
+    }
+
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel != parent() || ereignis->type() != QEvent::Move || !ereignis->spontaneous() || !erreicht || gezogen)
+            return false;
+        auto *fenster = static_cast<QWidget *>(parent());
+        if (!fenster->isVisible())
+            return false;
+        const std::optional<TSystemfenster> system = FrageFensterBeimSystem(fenster);
+        if (system && VomNutzerBewegt(*system, MaustasteGedrueckt() && ZeigerAufRahmen(*system)))
+            gezogen = true;
+        else
+            innen = fenster->geometry().topLeft();
+        return false;
     }
 
     TRahmenregel regel;
-    std::optional<QPoint> ecke;
+
+private:
+    QPoint innen;
+    bool erreicht = false, gezogen = false;
 };
 
 TGemerkteRegel *GemerkteRegel(const QWidget *fenster)
@@ -141,10 +179,10 @@ QPoint MittigeEcke(const QRect &flaeche, const QSize &aussen)
 // has not (the grip below a window that can be resized), a window manager under load may place
 // the window before it has told its frame, and one that handles requests late may move it after
 // the program has put it right. So the watch looks at the window as the window system has it,
-// and asks again for the rule's place while it stands elsewhere. A mouse button held down makes
-// the window the user's (a drag of the title bar or an edge, which a loaded window manager may
-// carry out only after the release); after a short time from its framing, and a longer one in
-// any case, it is the user's too. A move of the program's own places it elsewhere for good.
+// and asks again for the rule's place while it stands elsewhere. A mouse button held down on its
+// frame makes the window the user's (a drag of the title bar or an edge, which a loaded window
+// manager may carry out only after the release); after a short time from its framing, and a
+// longer one in any case, it is the user's too. A move of the program's own places it elsewhere for good.
 class THalteRahmenplatz : public QObject
 {
 public:
@@ -241,7 +279,12 @@ private:
         const qint64 jetzt = uhr_.elapsed();
         if (beendet_)
             return;
-        if (MaustasteGedrueckt()) {
+        const std::optional<TSystemfenster> system =
+            fenster->isVisible() ? FrageFensterBeimSystem(fenster) : std::nullopt;
+        // A button held on the window's frame: the user drags it by its title bar or an edge
+        // (which a loaded window manager may carry out only after the release). One held
+        // elsewhere is a click on another control (the full-screen bar's scale button), no drag.
+        if (MaustasteGedrueckt() && (!system || ZeigerAufRahmen(*system))) {
             Ende(kVergessen);
             return;
         }
@@ -251,11 +294,9 @@ private:
         }
         if (!fenster->isVisible())
             return;
-        const std::optional<TSystemfenster> system = FrageFensterBeimSystem(fenster);
         if (!system) {
             // No window system to ask: Qt placed the window where it was asked to.
             erreicht_ = true;
-            ecke_ = GibRahmenrechteck(fenster).topLeft();
             Ende(kBehalten);
             return;
         }
@@ -271,7 +312,6 @@ private:
         // A window manager may nudge a window it maps by a pixel.
         if (ab.manhattanLength() <= 1) {
             erreicht_ = true;
-            ecke_ = aussen.topLeft();
             return;
         }
         // Moved off its place at its size by the user, faster than a look could see the button
@@ -305,7 +345,7 @@ private:
             if (wie == kVergessen || !erreicht_)
                 VergissRegel(fenster);
             else
-                gemerkt->ecke = ecke_;
+                gemerkt->Erreicht();
         }
         beendet_ = true;
         takt_.stop();
@@ -317,7 +357,7 @@ private:
     }
 
     TRahmenregel regel_;
-    QPoint gesetzt_, ecke_;
+    QPoint gesetzt_;
     QElapsedTimer uhr_;
     QBasicTimer takt_;
     qint64 gerahmtSeit_ = -1, letzteAnfrage_ = -kAntwortMs;
@@ -361,11 +401,8 @@ void PlatziereNachRegel(QWidget *fenster)
         PlatziereRahmen(fenster, gemerkt->regel, TRegelart::folgt);
         return;
     }
-    // Where the rule put it, as the window system has it: the program's place, placed again.
-    const std::optional<TSystemfenster> system = FrageFensterBeimSystem(fenster);
-    const QPoint jetzt = system && !system->rahmen.isNull() ? system->innen.marginsAdded(system->rahmen).topLeft()
-                                                            : GibRahmenrechteck(fenster).topLeft();
-    if (!gemerkt->ecke || (jetzt - *gemerkt->ecke).manhattanLength() > 1) {
+    // Where the rule (or the window manager after it) put it: placed again.
+    if (!gemerkt->StehtNachRegel()) {
         VergissRegel(fenster);
         return;
     }

@@ -49,9 +49,10 @@ enum class TRegelart { fest, folgt };
 void PlatziereRahmen(QWidget *fenster, TRahmenregel regel, TRegelart art = TRegelart::fest);
 
 // A shown window placed by a rule that follows its controls (TRegelart::folgt) and standing
-// where that rule put it (neither the user nor the program has placed it elsewhere since) is
-// placed by the rule again, at the controls' places and the window's size now (after a scale
-// switch). Any other window stays where it is.
+// where that rule put it (neither the user nor the program has placed it elsewhere since; the
+// window manager's own moves, such as pushing a window that grew past the screen's edge back
+// onto it, leave it the rule's) is placed by the rule again, at the controls' places and the
+// window's size now (after a scale switch). Any other window stays where it is.
 void PlatziereNachRegel(QWidget *fenster);
 
 // Places the window so that the centre of its frame is the centre of `flaeche` (the screen's

@@ -141,6 +141,13 @@ bool MaustasteGedrueckt()
     return zeiger && (zeiger->mask & kTasten) != 0;
 }
 
+bool ZeigerAufRahmen(const TSystemfenster &fenster)
+{
+    const QPoint zeiger = GibZeigerort();
+    return !fenster.rahmen.isNull() && fenster.innen.marginsAdded(fenster.rahmen).contains(zeiger)
+           && !fenster.innen.contains(zeiger);
+}
+
 bool VomNutzerBewegt(const TSystemfenster &fenster, bool tasteGesehen)
 {
     const QRect titel(fenster.innen.left() - fenster.rahmen.left(), fenster.innen.top() - fenster.rahmen.top(),

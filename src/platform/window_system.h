@@ -33,6 +33,10 @@ bool FordereFensterrechteckAn(const QWidget *fenster, const QRect &innen);
 // moves meanwhile is being dragged by the user, by its title bar or an edge the window manager drew.
 bool MaustasteGedrueckt();
 
+// Whether the pointer stands on the frame the window manager drew round the window (its title
+// bar or an edge), not on the window's inside: a button held there drags the window.
+bool ZeigerAufRahmen(const TSystemfenster &fenster);
+
 // Whether the user moved the window, as far as the window system tells: a mouse button was seen
 // held down at one of the watcher's looks (`tasteGesehen`), or the pointer stands on the window's
 // title bar (a drag faster than the looks). A window manager that carries out a request late

@@ -17,6 +17,7 @@
 #include "stochastics/page_switch.h"
 #include "windows/interface_scale.h"
 #include "windows/presentation_layout.h"
+#include "platform/window_system.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPrinter>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -128,6 +130,35 @@ std::string Verdeckt(const char *name)
     }
     return {};
 }
+
+// While it lives, each resize the program makes of the shown window `fenster` waits until the
+// window system shows the window at its new size, before the program goes on: the window manager
+// has carried the resize out, and pushed a window that grew past the screen's edge back onto it.
+// So it goes on a loaded machine, where the window manager answers before the program's switch
+// has ended.
+class TVerwalterAntwortetZuerst : public QObject
+{
+public:
+    explicit TVerwalterAntwortetZuerst(QWidget *fenster) : fenster_(fenster) { fenster->installEventFilter(this); }
+
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel != fenster_ || ereignis->type() != QEvent::Resize || ereignis->spontaneous() || !fenster_->isVisible())
+            return false;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < kGrenzeMs) {
+            const std::optional<TSystemfenster> system = FrageFensterBeimSystem(fenster_);
+            if (!system || system->innen.size() == fenster_->size())
+                break;
+            QThread::msleep(10);
+        }
+        return false;
+    }
+
+private:
+    QWidget *fenster_;
+};
 
 class Fensterplaetze : public Programmstarttest
 {
@@ -365,6 +396,73 @@ TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerStayBelowTheBarThroughFull
     BeendePraesentation();
     ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
 }
+
+// The settings dialog and the tree designer, opened at 100 % in "Vollbild" by a click on their
+// button of the bar, follow the bar through its switch to 125 % clicked by the user, and leave
+// the bar's controls under them to the user: also when the click comes while the window manager
+// is still settling the dialog (a click on another control is no drag of the dialog), and when
+// the window manager pushes the grown dialog back from the screen's edge before the switch has
+// ended, as on a loaded machine (a push of the window manager's is no place of the user's).
+TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerFollowTheBarThroughTheScaleButtonClicked)
+{
+    if (Graphik->gross)
+        Form1->GroesserButton->click();
+    ASSERT_FALSE(Graphik->gross);
+    Klicke(mStochastik);
+    StartePraesentation(true);
+    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
+    ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
+    const auto amPlatz = [](const QRect &r) {
+        const QRect bar = AufSchirm(Graphik->PageControlStochGra);
+        return r.topLeft() == QPoint(bar.right() - 1 - r.width(), bar.bottom() + 1);
+    };
+    const struct
+    {
+        const char *fenster;
+        int seite;
+        const char *knopf;
+        std::vector<const char *> frei;
+    } faelle[] = {{"Stochdlg", sBin, "SpeedButton123", {"CheckBox9", "CheckBox10"}},
+                  {"BaumDesigner", sBaum, "SpeedButton113", {"SpeedGrammatik"}}};
+    for (const auto &f : faelle)
+        for (const bool sofort : {true, false}) {
+            SCOPED_TRACE(std::string(f.fenster) + (sofort ? ", the scale button clicked at once" : ", clicked later"));
+            if (Graphik->gross) {
+                ASSERT_TRUE(KlickeMaus(AufSchirm(Graphik->GroesserButton2).center()));
+                ASSERT_TRUE(WarteBis([] { return !Graphik->gross; }, kGrenzeMs));
+            }
+            WaehleStochastikseite(f.seite, Form1);
+            Laufe();
+            auto *knopf = Graphik->findChild<QAbstractButton *>(QLatin1String(f.knopf));
+            ASSERT_TRUE(knopf && knopf->isVisible());
+            ASSERT_TRUE(KlickeMaus(AufSchirm(knopf).center()));
+            ASSERT_TRUE(WarteBis([&f] {
+                const QWidget *d = GibFormular(QLatin1String(f.fenster));
+                return d && d->isVisible();
+            }, kGrenzeMs));
+            QWidget *dialog = GibFormular(QLatin1String(f.fenster));
+            const QRect erster = Rahmen(dialog, amPlatz);
+            ASSERT_TRUE(amPlatz(erster)) << "opened at " << Text(erster);
+            // Later: once the window manager's framing is long over.
+            if (!sofort)
+                WarteBis([] { return false; }, 2000);
+            {
+                TVerwalterAntwortetZuerst zuerst(dialog);
+                ASSERT_TRUE(KlickeMaus(AufSchirm(Graphik->GroesserButton2).center()));
+                ASSERT_TRUE(WarteBis([] { return Graphik->gross; }, kGrenzeMs));
+                Laufe();
+            }
+            const QRect rahmen = Rahmen(dialog, amPlatz);
+            EXPECT_TRUE(amPlatz(rahmen)) << "shown at " << Text(rahmen) << ", the bar "
+                                         << Text(AufSchirm(Graphik->PageControlStochGra));
+            for (const char *name : f.frei)
+                EXPECT_EQ(Verdeckt(name), "");
+            Verberge(dialog);
+        }
+    BeendePraesentation();
+    ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
+}
+
 
 // The logistic dialog opens just above its button, right-aligned with it, at every opening, also
 // after the user closed it or dragged it away; the data dialog opened from the main window's button opens at
