@@ -54,5 +54,5 @@ std::vector<TTastenaktion> GibTastenaktionen(TTastenfenster fenster, int code, T
 int GibHauptseiteZurGrafikseite(int modul, int grafikseite);
 
 // The main window swallows Ctrl with N, O, S, U, D, I, R, Q and their second codes (the key
-// goes no further and the focus moves on).
+// goes no further; where it ran no command, the focus moves on).
 bool WirdVerschluckt(int code, TUmschaltung umschaltung);

@@ -293,8 +293,12 @@ bool TForm1::FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift)
         genommen |= FuehreTastenaktionAus(false, a, Sender);
     }
     if (WirdVerschluckt(Key, Shift)) {
+        // A swallowed key that ran no command passes the focus on; after a command (a dialog
+        // it opened has closed, an open has put the caret behind the equation) the keys stay
+        // where the user typed it.
+        if (!genommen)
+            focusNextChild();
         Key = 0;
-        focusNextChild();
         genommen = true;
     }
     return genommen;

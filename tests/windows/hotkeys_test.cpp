@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -195,6 +196,28 @@ TEST_F(Tasten, CtrlUInTheTermEditOpensSaveAsAndLeavesTheTerm)
     Taste(Graphik->Edit3, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(dialoge, 2);
     EXPECT_EQ(Graphik->Edit3->text(), QStringLiteral("f(x) = x^3"));
+}
+
+// The main window swallows its Ctrl commands; a command that ran (its dialog answered) leaves the
+// focus in the control the key was typed in, and only a swallowed key that runs nothing passes
+// the focus on.
+TEST_F(Tasten, ASwallowedCommandKeyLeavesTheFocusWhereItWasTyped)
+{
+    WaehleSpeicherdatei = [](QWidget *, const QString &) { return QString(); };
+    WaehleOeffnendatei = [](QWidget *) { return QString(); };
+    FrageBestaetigung = [](const QString &) { return int(ModalNein); };
+    const struct
+    {
+        int taste;
+        bool bleibt;
+    } faelle[] = {{Qt::Key_U, true}, {Qt::Key_O, true}, {Qt::Key_N, true}, {Qt::Key_Q, false}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
+        Form1->Edit1->setFocus();
+        ASSERT_EQ(Form1->focusWidget(), Form1->Edit1);
+        EXPECT_TRUE(Taste(Form1->Edit1, f.taste, Qt::ControlModifier));
+        EXPECT_EQ(Form1->focusWidget() == Form1->Edit1, f.bleibt);
+    }
 }
 
 TEST_F(Tasten, CtrlKeypadFourSelectsRowFourAndTypesNothing)
