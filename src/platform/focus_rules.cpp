@@ -487,6 +487,32 @@ bool FokussiereSicher(QWidget *ziel)
     return false;
 }
 
+bool NimmtTexteingabe(const QWidget *w)
+{
+    return KannFokus(w) && NimmtText(w);
+}
+
+QWidget *GibErstesTextfeld(QWidget *fenster)
+{
+    if (!fenster)
+        return nullptr;
+    for (QWidget *w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain())
+        if (w->window() == fenster && NimmtTab(w) && NimmtText(w))
+            return w;
+    return nullptr;
+}
+
+void SetzeMarkeAnsEnde(QWidget *w)
+{
+    QLineEdit *edit = qobject_cast<QLineEdit *>(w);
+    if (auto *liste = qobject_cast<QComboBox *>(w); liste && liste->isEditable())
+        edit = liste->lineEdit();
+    else if (auto *feld = qobject_cast<QAbstractSpinBox *>(w))
+        edit = feld->findChild<QLineEdit *>();
+    if (edit)
+        edit->end(false);
+}
+
 void SetzeRuhefokus(QWidget *steuerelement)
 {
     if (steuerelement)

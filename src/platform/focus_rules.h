@@ -39,6 +39,18 @@ class QWidget;
 // Every focus step of the program names its control through this routine.
 bool FokussiereSicher(QWidget *ziel);
 
+// Whether `w` is a control the user types text into that can take the focus now (shown in its
+// window, enabled).
+bool NimmtTexteingabe(const QWidget *w);
+
+// The first control of `fenster` in the Tab order that takes typed text now (an edit, a spin
+// box, an editable list), the control its panel starts with; null when it has none.
+QWidget *GibErstesTextfeld(QWidget *fenster);
+
+// Puts the caret of the text control `w` behind its last character (nothing for another
+// control).
+void SetzeMarkeAnsEnde(QWidget *w);
+
 // Names `steuerelement` the quiet control of its window (see above).
 void SetzeRuhefokus(QWidget *steuerelement);
 

@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSlider>
 #include <QStatusBar>
@@ -405,10 +406,38 @@ void TForm1::ffnen1Click(QObject *)
     SpeedButton7Click(this);
 }
 
+namespace {
+// After an open the user types on where the document shows its input, in the layout shown (the
+// graph window in full screen, else the main window): in the text field that had the keys, when
+// the document's module still shows it, else in the function equation, else in the first field
+// of the module's panel (docked; the graph window's other fields are captions). The caret
+// stands behind the text, and that window has the keys (the open was asked from either window,
+// or its question had them).
+void GibTastenNachDemOeffnen(TForm1 &f, QWidget *eingabe)
+{
+    const bool vollbild = Graphik && Graphik->isMaximized();
+    QWidget *fenster = vollbild ? static_cast<QWidget *>(Graphik) : &f;
+    QWidget *gleichung = vollbild ? Graphik->Edit3 : f.Edit1;
+    QWidget *ziel = nullptr;
+    if (eingabe && eingabe->window() == fenster && NimmtTexteingabe(eingabe))
+        ziel = eingabe;
+    else if (NimmtTexteingabe(gleichung))
+        ziel = gleichung;
+    else if (!vollbild)
+        ziel = GibErstesTextfeld(fenster);
+    if (!ziel || !FokussiereSicher(ziel))
+        return;
+    SetzeMarkeAnsEnde(ziel);
+    GibTasten(fenster);
+}
+} // namespace
+
 // Opens a document chosen in the file dialog.
 void TForm1::SpeedButton7Click(QObject *Sender)
 {
     const TOeffnungLaeuft laeuft;
+    // The control the user typed in as the command came (its dialogs take the keys meanwhile).
+    const QPointer<QWidget> eingabe = QApplication::focusWidget();
     oeffnen3dmode = true;
     if (Graphik)
         Graphik->SchalteMausdrehung3D(false);
@@ -445,21 +474,10 @@ void TForm1::SpeedButton7Click(QObject *Sender)
             if (Graphik)
                 Graphik->resetGraphik = false;
             oeffnen3dmode = false;
-            // The reset gave the graph window's function input the focus (full screen); the
-            // reading rebuilds the module's controls around it, and the input keeps it.
-            const bool eingabeFokus = Graphik && Graphik->focusWidget() == Graphik->Edit3;
             oeffne(pfad);
             if (Graphik)
                 Graphik->GraphikResize(Sender);
-            if (eingabeFokus) {
-                if (Graphik->focusWidget() != Graphik->Edit3 && FokussiereSicher(Graphik->Edit3))
-                    Graphik->Edit3->end(false);
-            } else if (Edit1 && Edit1->isVisible() && FokussiereSicher(Edit1)) {
-                // Docked the main window's equation takes the keys, for typing on behind it
-                // (the open was asked from either window, or its question had them).
-                Edit1->end(false);
-                GibTasten(this);
-            }
+            GibTastenNachDemOeffnen(*this, eingabe);
         }
     }
     VerarbeiteNachrichten();

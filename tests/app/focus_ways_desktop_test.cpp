@@ -5,6 +5,7 @@
 #include "desktop_keys_fixture.h"
 
 #include "export/value_table_window.h"
+#include "platform/core/dialog_folder.h"
 #include "functions/example_library.h"
 #include "platform/status_bar.h"
 #include "shell/symbol_keypad.h"
@@ -20,10 +21,12 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <map>
@@ -1231,4 +1234,208 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
         if (Form1->TabControl3->currentIndex() != 0)
             ASSERT_TRUE(KlickeReiter(Form1->TabControl3, 0));
     }
+}
+
+// A dialog that a shortcut of the main window opened gives the keys back where the user typed
+// it: the user clicks into a field, puts the caret behind its text and types the shortcut; the
+// program's own dialogs are answered through the X server; a letter typed a second later stands
+// behind the field's text, and no other text changes. After an open answered "Ja" the field keeps
+// the keys behind the document's text; where the document's module hides the field the equation
+// takes them, and where the module hides that too, the field its panel starts with. (The main
+// window's key handler passed the focus one step along the Tab order once the dialog had
+// closed: the letter went into "y(u,v)", or nowhere.)
+TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
+{
+    pruefeBoxen = false;
+    waechter.stop();
+    // The documents the opens read, one per module, saved through the test's answer.
+    const QString funktionen = QStringLiteral("funktionen"), raum = QStringLiteral("raum"),
+                  stochastik = QStringLiteral("stochastik");
+    // The surfaces page of "Raum" and its "x(u,v)".
+    const auto flaeche = []() -> QLineEdit * {
+        Klicke(mRaummodul);
+        auto *seiten = Form1->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        EXPECT_TRUE(seiten && seiten->isVisible());
+        if (!seiten || (seiten->currentIndex() != 1 && !KlickeReiter(seiten->tabBar(), 1)))
+            return nullptr;
+        return Form1->findChild<QLineEdit *>(QStringLiteral("EditXStr4"));
+    };
+    ASSERT_FALSE(Speichere(funktionen).isEmpty());
+    ASSERT_NE(flaeche(), nullptr);
+    ASSERT_FALSE(Speichere(raum).isEmpty());
+    Klicke(mStochastik);
+    ASSERT_FALSE(Speichere(stochastik).isEmpty());
+    Klicke(mFunktionen);
+    // The program's own dialogs from here on; the open dialog shows the documents' folder.
+    SetzeDateidialogeZurueck();
+    VergissDialogordner();
+    MerkeDialogordner(Pfad(funktionen));
+    const auto modulfrage = StelleResetFrage;
+
+    // Answers to the modal windows a command opens, in their order, each given through the X
+    // server once its window has the keys.
+    using TAntwort = std::function<void(QWidget *box)>;
+    std::vector<TAntwort> antworten;
+    std::size_t beantwortet = 0;
+    QPointer<QWidget> zuletzt;
+    QStringList fremde;
+    QTimer antworter;
+    antworter.setInterval(30);
+    QObject::connect(&antworter, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (beantwortet >= antworten.size() || !box || box == zuletzt || !HatTasten(box))
+            return;
+        zuletzt = box;
+        antworten[beantwortet++](box);
+    });
+    antworter.start();
+    const auto beantworte = [&](std::vector<TAntwort> a) {
+        antworten = std::move(a);
+        beantwortet = 0;
+        zuletzt = nullptr;
+    };
+    const auto frage = [&](bool ja) -> TAntwort {
+        return [&fremde, ja](QWidget *box) {
+            if (box != BestaetigungDlg) {
+                fremde << Name(box);
+                return;
+            }
+            QPushButton *knopf = ja ? BestaetigungDlg->OKBtn : BestaetigungDlg->CancelBtn;
+            KlickeMaus(knopf->mapToGlobal(knopf->rect().center()));
+        };
+    };
+    const TAntwort escape = [](QWidget *) { TippeTaste(kTasteEscape); };
+    const auto datei = [&fremde](const QString &name) -> TAntwort {
+        return [&fremde, name](QWidget *box) {
+            if (!qobject_cast<QFileDialog *>(box)) {
+                fremde << Name(box);
+                return;
+            }
+            TippeText(name + QStringLiteral(".kv12"));
+            TippeTaste(kTasteReturn);
+        };
+    };
+
+    // The field the main window's panel starts with: its first field in the Tab order.
+    const auto erstesFeld = []() -> QLineEdit * {
+        for (QWidget *w = Form1->nextInFocusChain(); w && w != Form1; w = w->nextInFocusChain())
+            if (auto *e = qobject_cast<QLineEdit *>(w);
+                e && e->window() == Form1 && e->isVisible() && e->isEnabled() && (e->focusPolicy() & Qt::TabFocus))
+                return e;
+        return nullptr;
+    };
+    struct TZeile
+    {
+        std::string name;
+        // Brings the program where the user types the shortcut; the field the user clicks into
+        // (none: the shortcut goes where the window manager has the keys).
+        std::function<QLineEdit *()> feld;
+        std::uint32_t taste;
+        std::vector<TAntwort> antworten;
+        QString dokument;                  // the document an open reads
+        std::function<QLineEdit *()> ziel; // where the letter lands, where not in the field
+    };
+    std::vector<TZeile> zeilen;
+    const struct
+    {
+        const char *name;
+        std::function<QLineEdit *()> feld;
+        QString dokument; // of the field's module
+    } felder[] = {
+        {"the equation of \"Funktionen\"", [] { return Form1->Edit1; }, funktionen},
+        {"\"x(u,v)\" of \"Raum\"", flaeche, raum},
+    };
+    for (const auto &[feldname, feld, dokument] : felder) {
+        const std::string zu = std::string(", ") + feldname;
+        zeilen.push_back({"Ctrl+O + \"Ja\"" + zu, feld, 0x6f, {datei(dokument), frage(true)}, dokument, {}});
+        zeilen.push_back({"Ctrl+U + Escape" + zu, feld, 0x75, {escape}, {}, {}});
+        zeilen.push_back({"Ctrl+N" + zu, feld, 0x6e, {frage(false)}, {}, {}});
+        zeilen.push_back({"Ctrl+D + Escape" + zu, feld, 0x64, {escape}, {}, {}});
+    }
+    // In "Vollbild" the user types in the equation, chooses another module and answers its
+    // question "Ja": the windows dock.
+    zeilen.push_back({"after a \"Ja\"-docking from \"Vollbild\", Ctrl+O + \"Ja\"",
+                      [&]() -> QLineEdit * {
+                          Vollbild();
+                          QLineEdit *gleichung = Graphik->Edit3;
+                          if (HasFatalFailure() || !KlickeMaus(gleichung->mapToGlobal(gleichung->rect().center()))
+                              || !WarteBis([gleichung] { return gleichung->hasFocus(); }, kAntwortMs))
+                              return nullptr;
+                          StelleResetFrage = alteResetfrage;
+                          beantworte({frage(true)});
+                          const bool angedockt = KlickeReiter(Graphik->TabSet1, mStochastik)
+                                                 && WarteBis([&] { return beantwortet == 1 && Angedockt(); }, kAndockMs);
+                          StelleResetFrage = modulfrage;
+                          EXPECT_TRUE(angedockt) << Dockbefund();
+                          EXPECT_TRUE(WarteBis([] { return QApplication::activeWindow() != nullptr; }, kAntwortMs));
+                          return nullptr;
+                      },
+                      0x6f, {datei(funktionen), frage(true)}, funktionen, [] { return Form1->Edit1; }});
+    // Docked in "Stochastik", the user worked in the graph window.
+    zeilen.push_back({"\"Stochastik\", Ctrl+O + \"Ja\"",
+                      []() -> QLineEdit * {
+                          Klicke(mStochastik);
+                          EXPECT_TRUE(KlickeTitel(Graphik));
+                          return nullptr;
+                      },
+                      0x6f, {datei(stochastik), frage(true)}, stochastik, erstesFeld});
+
+    TTastenfolgen folgen;
+    for (const TZeile &z : zeilen) {
+        SCOPED_TRACE(z.name);
+        const QPointer<QLineEdit> feld = z.feld();
+        if (HasFatalFailure())
+            return;
+        if (feld) {
+            ASSERT_TRUE(feld->isVisible());
+            ASSERT_TRUE(KlickeMaus(feld->mapToGlobal(feld->rect().center())));
+            ASSERT_TRUE(WarteBis([&] { return feld->hasFocus() && HatTasten(Form1); }, kAntwortMs));
+            ASSERT_TRUE(TippeTaste(kTasteEnde));
+            ASSERT_TRUE(WarteBis([&] { return feld->cursorPosition() == int(feld->text().size()); }, kAntwortMs));
+        }
+        const QString vorher = feld ? feld->text() : QString();
+        fremde.clear();
+        beantworte(z.antworten);
+        // An open names its document once it has read it.
+        Datei.filename.clear();
+        ASSERT_TRUE(TippeKuerzel(kTasteStrg, z.taste));
+        const bool fertig = WarteBis(
+            [&] {
+                return beantwortet == antworten.size() && !QApplication::activeModalWidget()
+                       && (z.dokument.isEmpty() || Datei.filename.endsWith(z.dokument + QStringLiteral(".kv12")));
+            },
+            2 * kAntwortMs);
+        ASSERT_TRUE(fertig) << beantwortet << " of " << antworten.size() << " answers given, open: "
+                            << Name(QApplication::activeModalWidget()).toStdString();
+        EXPECT_TRUE(fremde.isEmpty()) << "unexpected: " << fremde.join(QStringLiteral(", ")).toStdString();
+        // The letter a second later.
+        WarteBis([] { return false; }, 1000);
+        const QPointer<QLineEdit> ziel = z.ziel ? z.ziel() : feld.data();
+        ASSERT_TRUE(ziel);
+        if (z.dokument.isEmpty())
+            EXPECT_EQ(ziel->text().toStdString(), vorher.toStdString());
+        std::map<QPointer<QLineEdit>, QString> texte;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
+                if (e != ziel && e->window() == fenster)
+                    texte[e] = e->text();
+        const QString erwartet = ziel->text() + QLatin1Char('q');
+        folgen.Vergiss();
+        ASSERT_TRUE(Tippe(folgen, kTasteQ, Qt::Key_Q));
+        Laufe();
+        EXPECT_EQ(ziel->text().toStdString(), erwartet.toStdString())
+            << "the letter reached " << Name(folgen.Empfaenger(Qt::Key_Q)).toStdString();
+        // The twins that show the field's text follow it.
+        for (const auto &[e, text] : texte)
+            if (e && !(text == erwartet.chopped(1) && e->text() == ziel->text()))
+                EXPECT_EQ(e->text().toStdString(), text.toStdString()) << Name(e).toStdString() << " changed";
+        // Back to the docked module "Funktionen".
+        VerbergeNebenfenster();
+        if (Praesentationsmodus)
+            BeendeVollbild(nullptr);
+        Klicke(mFunktionen);
+        ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
+    }
+    antworter.stop();
+    VergissDialogordner();
 }
