@@ -2,6 +2,7 @@
 
 #include "platform/pending_messages.h"
 #include "platform/control_lookup.h"
+#include "platform/focus_rules.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
@@ -383,7 +384,8 @@ void Bereichsfelder(TAbschluss &a)
 }
 
 // The status bar, the width combo and the equations, which show their starts: a term wider
-// than its edit ("K(x)= (0,02*x^3-18*x^2+...") shows its name, not its end.
+// than its edit ("K(x)= (0,02*x^3-18*x^2+...") shows its name, not its end (the equation that
+// takes the keys afterwards shows the caret behind its term, `GleichungNimmtTasten`).
 void StatusUndEingabemarken(TAbschluss &a)
 {
     HauptfensterHinterGrafik(a);
@@ -438,15 +440,37 @@ void GibOberflaecheFrei(TForm1 &f)
 }
 
 // The formula kind shows its current-value edit with the caret after the formula; a
-// hidden or disabled edit takes no focus.
-void FokussiereFormelwert(TForm1 &f)
+// hidden or disabled edit takes no focus. True when it took it.
+bool FokussiereFormelwert(TForm1 &f)
 {
     if (f.TabSet1->currentIndex() == mFunktionen && f.TabControl3
         && f.TabControl3->currentIndex() == 4 && f.EditTAkut && f.EditTAkut->isVisible()
         && f.EditTAkut->isEnabled()) {
         f.EditTAkut->setFocus();
         f.EditTAkut->setCursorPosition(f.Editfkt4 ? int(f.Editfkt4->text().size()) : 0);
+        return true;
     }
+    return false;
+}
+
+// The user types on behind the example's term, however the example came (a menu, whose focus
+// came back to the equation before the example ran, a button, the example show; its question
+// answered in between): the equation of the layout shown takes the keys with the caret behind
+// its term, and its window becomes the active one. An example asked from another window (a
+// dialog the user works in) leaves the keys there, and so does a module that hides the
+// equation.
+void GleichungNimmtTasten(TForm1 &f)
+{
+    QLineEdit *gleichung = Graphik && Graphik->isMaximized() ? Graphik->Edit3 : f.Edit1;
+    QWidget *nutzer = GibNutzerfenster();
+    if (!nutzer)
+        nutzer = QApplication::activeWindow();
+    if ((nutzer && nutzer->isVisible() && !HatRuhefokus(nutzer)) || !NimmtTexteingabe(gleichung))
+        return;
+    if (!FokussiereSicher(gleichung))
+        return;
+    gleichung->end(false);
+    GibTasten(gleichung->window());
 }
 
 // The extents are kept for the module (3D or plane), the module is recorded, and the
@@ -481,6 +505,8 @@ void TForm1::beispiele()
     GibOberflaecheFrei(*this);
     if (!vollstaendig)
         return;
-    FokussiereFormelwert(*this);
+    const bool formelwert = FokussiereFormelwert(*this);
     MerkeModulausdehnung(*this);
+    if (!formelwert)
+        GleichungNimmtTasten(*this);
 }

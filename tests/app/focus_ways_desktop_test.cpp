@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -172,6 +173,49 @@ protected:
         ASSERT_TRUE(TippeKuerzel(kTasteStrg, kTasteA));
         ASSERT_TRUE(TippeText(text));
         ASSERT_TRUE(WarteBis([feld, text] { return feld->text() == text; }, kAntwortMs)) << feld->text().toStdString();
+    }
+
+    // Clicks through the X server, one after the other, the menu entries named `eintraege` (the
+    // objectNames of their actions), each where the main window's menu bar or an open menu shows
+    // it, from a timer that also runs in a menu's own loop; `oeffne` opens the first menu where
+    // the first entry is not in the menu bar. True once the last entry was clicked and the
+    // menus have closed.
+    bool WaehleMenue(const std::function<void()> &oeffne, const QStringList &eintraege)
+    {
+        waechter.stop();
+        int schritt = 0;
+        QTimer uhr;
+        uhr.setInterval(30);
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            if (schritt >= eintraege.size())
+                return;
+            const QString &name = eintraege[schritt];
+            std::vector<QWidget *> orte;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMenu *>(w) && Gezeigt(w))
+                    orte.push_back(w);
+            if (Form1->MainMenu && Form1->MainMenu->isVisible())
+                orte.push_back(Form1->MainMenu);
+            for (QWidget *ort : orte)
+                for (QAction *a : ort->actions()) {
+                    if (a->objectName() != name || !a->isVisible())
+                        continue;
+                    const QRect platz = qobject_cast<QMenu *>(ort) ? static_cast<QMenu *>(ort)->actionGeometry(a)
+                                                                   : static_cast<QMenuBar *>(ort)->actionGeometry(a);
+                    if (platz.isValid() && KlickeMaus(ort->mapToGlobal(platz.center()))) {
+                        ++schritt;
+                        return;
+                    }
+                }
+        });
+        uhr.start();
+        if (oeffne)
+            oeffne();
+        const bool fertig =
+            WarteBis([&] { return schritt >= eintraege.size() && !QApplication::activePopupWidget(); }, kAntwortMs);
+        uhr.stop();
+        waechter.start();
+        return fertig;
     }
 
     // What a setting is in every shown window: the state of each button that stays down, the
@@ -909,7 +953,10 @@ struct TFokusziel
 // formula), the data dialog's first key (it replaced the table's heading), an object
 // dialog's first key (it replaced the name), and docked, the main window's equation after an
 // example and a tool dialog opened and closed over it (the key stood before the term and broke
-// it) and after an open by Ctrl+O answered "Ja" (the key went nowhere).
+// it) and after an open by Ctrl+O answered "Ja" (the key went nowhere). An example from the menu
+// bar's "Beispiele" or the example show, docked, and from the "Beispiele" menu or the example
+// show in full screen, leaves the equation with the keys and the caret behind its term (after
+// the menu bar's the key stood before the term).
 TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 {
     pruefeBoxen = false;
@@ -953,6 +1000,33 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
     // Docked, the main window's equation takes a "2" typed next behind its last character.
     const auto hauptgleichungNimmtTaste = [&] {
         return landet(Form1->Edit1, kTaste2, Qt::Key_2, Form1->Edit1->text() + QLatin1Char('2'));
+    };
+    // The user clicks into the main window's equation.
+    const auto klickeInGleichung = [] {
+        QLineEdit *gleichung = Form1->Edit1;
+        ASSERT_TRUE(gleichung->isVisible());
+        ASSERT_TRUE(KlickeMaus(gleichung->mapToGlobal(gleichung->rect().center())));
+        ASSERT_TRUE(WarteBis([gleichung] { return gleichung->hasFocus() && HatTasten(Form1); }, kAntwortMs));
+    };
+    // The function example `nummer` has loaded (with a negative number: another one than -nummer).
+    const auto beispielGeladen = [](int nummer) {
+        return [nummer] {
+            return (nummer > 0 ? Graphik->merktagx == nummer : Graphik->merktagx != -nummer) && ZeichnenErlaubt
+                   && !QApplication::activeModalWidget();
+        };
+    };
+    // The example show's "▸" clicked, and the next example loaded.
+    const auto naechstesBeispiel = [&] {
+        const int vorher = Graphik->merktagx;
+        ASSERT_TRUE(KlickeKnopf(Graphik->Speed3vor));
+        ASSERT_TRUE(WarteBis(beispielGeladen(-vorher), kAntwortMs));
+    };
+    // "Vollbild", the graph window with the keys.
+    const auto vollbildMitTasten = [this] {
+        Vollbild();
+        if (!HasFatalFailure()) {
+            ASSERT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs));
+        }
     };
     // An open by Ctrl+O of the saved document, the program's own question answered by a click on
     // its "Ja" from a timer that runs in its loop; the watcher leaves it.
@@ -1216,6 +1290,37 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
                  return "the focus is on \"Einfügen\"";
              return {};
          }},
+        {"an example from the menu bar's \"Beispiele\", docked",
+         [&] {
+             ZeigeHauptmenueleiste(true);
+             klickeInGleichung();
+             if (HasFatalFailure())
+                 return;
+             ASSERT_TRUE(WaehleMenue({}, {QStringLiteral("Beispiele2"), QStringLiteral("Parabeln2"),
+                                          QStringLiteral("QuadratischeGleichungI1")}));
+             ASSERT_TRUE(WarteBis(beispielGeladen(7), kAntwortMs));
+         },
+         hauptgleichungNimmtTaste},
+        {"an example from the example show, docked", naechstesBeispiel, hauptgleichungNimmtTaste},
+        {"an example from the \"Beispiele\" menu in full screen",
+         [&] {
+             vollbildMitTasten();
+             if (HasFatalFailure())
+                 return;
+             QAbstractButton *knopf = Graphik->SpeedButton14;
+             ASSERT_TRUE(knopf && knopf->isVisible());
+             ASSERT_TRUE(WaehleMenue([knopf] { KlickeMaus(knopf->mapToGlobal(knopf->rect().center())); },
+                                     {QStringLiteral("Winkelfunktionen2"), QStringLiteral("QuadratischeGleichungI2")}));
+             ASSERT_TRUE(WarteBis(beispielGeladen(7), kAntwortMs));
+         },
+         gleichungNimmtTaste},
+        {"an example from the example show in full screen",
+         [&] {
+             vollbildMitTasten();
+             if (!HasFatalFailure())
+                 naechstesBeispiel();
+         },
+         gleichungNimmtTaste},
     };
     for (const TFokusziel &z : ziele) {
         SCOPED_TRACE(z.name);
@@ -1223,6 +1328,8 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
         if (HasFatalFailure())
             return;
         EXPECT_EQ(z.pruefe(), "");
+        if (Form1->MainMenu && Form1->MainMenu->parentWidget() == Form1)
+            ZeigeHauptmenueleiste(false);
         if (Praesentationsmodus)
             BeendeVollbild(nullptr);
         VerbergeNebenfenster();

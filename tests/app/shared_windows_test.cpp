@@ -91,7 +91,8 @@ protected:
 // "Fallstrecke", the equation "K(x) = ..." of the Hamburg exam problem, and the curve and domain
 // ("-24,9838 bis 36,9838") the first normal distribution example writes into "Funktionen", seen
 // after the switch there. Loaded at 100 % and 125 %, in German and English, every shown edit shows its
-// start at once and after each switch.
+// start at once and after each switch, but the equation that takes the keys after the example:
+// its caret stands behind the term, for typing on, and that edit is the user's.
 TEST_F(Gemeinsam, TheTextsTheExamplesWriteShowTheirStarts)
 {
     StarteAufArbeitsflaeche();
@@ -107,7 +108,8 @@ TEST_F(Gemeinsam, TheTextsTheExamplesWriteShowTheirStarts)
                 ASSERT_TRUE(LadeBeispiel(QLatin1String(beispiel))) << beispiel;
                 Laufe();
                 const QString wo = QStringLiteral("%1 %, %2, %3").arg(gross ? 125 : 100).arg(sprache ? "en" : "de").arg(QLatin1String(beispiel));
-                PruefeAlleTextanfaenge(wo, fehler);
+                const QLineEdit *eigen = Form1->focusWidget() == Form1->Edit1 ? Form1->Edit1 : nullptr;
+                PruefeAlleTextanfaenge(wo, fehler, eigen);
                 // The normal distribution's example wrote its curve and its domain into
                 // "Funktionen": they show their starts there.
                 if (Form1->TabSet1->currentIndex() != mFunktionen) {
@@ -116,7 +118,7 @@ TEST_F(Gemeinsam, TheTextsTheExamplesWriteShowTheirStarts)
                 }
                 // The other language and back rewrite every caption.
                 Sprache(1 - sprache);
-                PruefeAlleTextanfaenge(wo + QStringLiteral(", other language"), fehler);
+                PruefeAlleTextanfaenge(wo + QStringLiteral(", other language"), fehler, eigen);
                 Sprache(sprache);
             }
             // "µ = 6" on the page "Norm." writes its curve and its domain ("-24,9838 bis
