@@ -206,6 +206,38 @@ bool GibTastaturBeimSystem(const QWidget *fenster)
     return true;
 }
 
+bool TastaturBeiAnderemProgramm()
+{
+    xcb_connection_t *c = XVerbindung();
+    if (!c)
+        return false;
+    const XAntwort<xcb_get_input_focus_reply_t> fokus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr),
+                                                      &std::free);
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::vector<xcb_window_t> eigene;
+    for (const QWindow *w : QGuiApplication::allWindows())
+        if (w->handle())
+            eigene.push_back(xcb_window_t(w->winId()));
+    const xcb_atom_t wmZustand = XAtom(c, "WM_STATE");
+    // From the focused window up to the root: a window of the program's, or one the window
+    // manager manages for its client (it carries WM_STATE).
+    xcb_window_t w = fokus ? fokus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    for (int tiefe = 0; w != XCB_WINDOW_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != wurzel && tiefe < 32; ++tiefe) {
+        if (std::find(eigene.begin(), eigene.end(), w) != eigene.end())
+            return false;
+        const XAntwort<xcb_get_property_reply_t> zustand(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmZustand, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr),
+            &std::free);
+        if (zustand && zustand->type != XCB_ATOM_NONE)
+            return true;
+        const XAntwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
+        if (!baum)
+            return false;
+        w = baum->parent;
+    }
+    return false;
+}
+
 namespace {
 
 // Takes the program's own marks off the X server's stream of events: a change of a property of

@@ -59,6 +59,11 @@ bool ZeigeTitelleisteOhneKnoepfe(QWidget *fenster, bool ohne);
 // click). False without an X server.
 bool GibTastaturBeimSystem(const QWidget *fenster);
 
+// Whether a window of another program has the keyboard now, as the X server says (a managed
+// window of another client holds the input focus). False where the keyboard lies on no window,
+// on the window manager's own or on the program's, and without an X server.
+bool TastaturBeiAnderemProgramm();
+
 // Marks the end of the input the window system has given the program until now: `dann` runs as
 // the mark comes through the X server's stream of events, behind that input, told the server's
 // time of the mark (input stamped later was given after it), before the input that came with it

@@ -22,6 +22,7 @@
 #include "windows/window_placement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBasicTimer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -251,6 +252,16 @@ public:
         // The key or click that ended the presentation is still on its way through its
         // window's controls.
         frisch = true;
+        // The keyboard lost meanwhile, or later while the switch's input comes in.
+        tastenZurueck = false;
+        if (!tastenGehoert) {
+            tastenGehoert = true;
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *fenster) {
+                if (!fenster)
+                    QTimer::singleShot(kTaktMs, this, [this] { GibTastenZurueck(); });
+            });
+        }
+        QTimer::singleShot(kTaktMs, this, [this] { GibTastenZurueck(); });
         Takt(kTaktMs);
         VergleicheDanach();
     }
@@ -424,6 +435,25 @@ private:
         Takt(kTaktMs); // the answer is looked for again within a second
     }
 
+    // A click given with the switch falls where the window manager has the windows already: on
+    // the screen's free part, where it takes the keyboard from every window of the program
+    // (the click itself reaches no control, as it should). Until the docking is reached and
+    // for the time the window manager answers in afterwards, the main window takes the keys
+    // back, once: the user works in the program, as after every switch. A click on the free
+    // screen given later, and another program's window, keep the keyboard.
+    void GibTastenZurueck()
+    {
+        if (!laeuft || tastenZurueck || QGuiApplication::focusWindow() || QApplication::activeModalWidget()
+            || Praesentationsmodus || !Form1 || !Form1->isVisible())
+            return;
+        if (erreicht >= 0 && uhr.elapsed() - erreicht > kAntwortMs)
+            return;
+        if (TastaturBeiAnderemProgramm())
+            return;
+        tastenZurueck = true;
+        GibTasten(Form1);
+    }
+
     // Before the docking is reached, the window system may still be ending the maximised state
     // (a loaded window manager takes seconds): the check's time runs from when it has, within a
     // bound of its own, so that the window framed late is still docked.
@@ -458,6 +488,7 @@ private:
     qint64 letzteAnfrage = 0, erreicht = -1;
     int anfragen = 0;
     bool laeuft = false, angefragt = false, eigene = false, frisch = false, gezogen = false;
+    bool tastenGehoert = false, tastenZurueck = false;
 };
 
 // The graph window's watcher (made with the window, gone with it).

@@ -12,7 +12,9 @@
 // trace window at their controls. Leaving restores the docked size, stops the 3D rotation and hands
 // the colour window's settings back. After leaving, the program checks the docked frame against
 // what the X server shows (platform/window_system.h) until it is there, and then for a while
-// corrects only what the window manager does on its own, so a drag by the user stays.
+// corrects only what the window manager does on its own, so a drag by the user stays; a click
+// given with the switch that fell on the screen the docked windows leave free, and so took the
+// keyboard from every window of the program, gives the keys back to the main window.
 #pragma once
 
 #include <QPoint>

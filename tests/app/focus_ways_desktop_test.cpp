@@ -956,7 +956,9 @@ struct TFokusziel
 // it) and after an open by Ctrl+O answered "Ja" (the key went nowhere). An example from the menu
 // bar's "Beispiele" or the example show, docked, and from the "Beispiele" menu or the example
 // show in full screen, leaves the equation with the keys and the caret behind its term (after
-// the menu bar's the key stood before the term).
+// the menu bar's the key stood before the term). F11 out of full screen with a click given at
+// once, which falls on the screen the docked windows leave free, leaves the main window's
+// equation with the keys (no window of the program had them).
 TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 {
     pruefeBoxen = false;
@@ -1321,6 +1323,41 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
                  naechstesBeispiel();
          },
          gleichungNimmtTaste},
+        {"F11 out of full screen with a click at once",
+         [&] {
+             klickeInGleichung();
+             if (!HasFatalFailure())
+                 vollbildMitTasten();
+             if (HasFatalFailure())
+                 return;
+             // A place of the full-screen window that the docked windows leave free, clicked as
+             // soon as the window manager has the window away from it: the click falls on the
+             // free screen while the program switches.
+             const QPoint frei(kSchirm.right() - 10, kSchirm.bottom() - 10);
+             ASSERT_EQ(GibFensterBei(frei), Xfenster(Graphik));
+             bool geklickt = false;
+             QTimer schritt;
+             schritt.setInterval(5);
+             QObject::connect(&schritt, &QTimer::timeout, [&] {
+                 if (!geklickt && GibFensterBei(frei) != Xfenster(Graphik))
+                     geklickt = KlickeMaus(frei);
+             });
+             schritt.start();
+             ASSERT_TRUE(TippeTaste(kTasteF11));
+             const bool angedockt = WarteBis([&] { return geklickt && Angedockt(); }, kAndockMs);
+             schritt.stop();
+             ASSERT_TRUE(geklickt) << "the full-screen window stayed where the click was to go";
+             ASSERT_TRUE(angedockt) << Dockbefund();
+             ASSERT_FALSE(Form1->frameGeometry().contains(frei) || Graphik->frameGeometry().contains(frei));
+         },
+         [&]() -> std::string {
+             if (!WarteBis([] { return HatTasten(Form1) && Form1->Edit1->hasFocus(); }, kAntwortMs))
+                 return "the keys are in " + Name(QApplication::activeWindow()).toStdString() + ", focus on "
+                        + Name(QApplication::focusWidget()).toStdString();
+             QString erwartet = Form1->Edit1->text();
+             erwartet.insert(Form1->Edit1->cursorPosition(), QLatin1Char('2'));
+             return landet(Form1->Edit1, kTaste2, Qt::Key_2, erwartet);
+         }},
     };
     for (const TFokusziel &z : ziele) {
         SCOPED_TRACE(z.name);
