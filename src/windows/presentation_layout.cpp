@@ -560,7 +560,9 @@ public:
 };
 
 // A caption of a strip's button changed (a language switch): the strip is laid out anew, as
-// the presentation lays it out when it begins.
+// the presentation lays it out when it begins. Not while the window's layouts wait (controls
+// built at the design scale give the strip's captions the fonts of 100 % for a moment: laid out
+// then, the rows moved by the offset of that scale and came back a pixel or two off each time).
 class TLeistentextwaechter : public QObject
 {
 public:
@@ -568,7 +570,7 @@ public:
     bool eventFilter(QObject *, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::LayoutRequest && !leisteWirdGeordnet && Praesentationsmodus && Graphik
-            && Graphik->CoolBar2 && !Graphik->CoolBar2->isHidden())
+            && !Graphik->resizeoff && Graphik->CoolBar2 && !Graphik->CoolBar2->isHidden())
             ZeigeLeisteUndReiter(*Graphik, true);
         return false;
     }

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -115,6 +116,70 @@ protected:
         Form1->SpeedButton3Click(Form1->SpeedButton3);
         Laufe();
     }
+
+    void SetUp() override
+    {
+        Programmbildtest::SetUp();
+        laufender = this;
+    }
+    void TearDown() override
+    {
+        laufender = nullptr;
+        Programmbildtest::TearDown();
+    }
+
+public:
+    // A long way through the program in the test that runs: in "Vollbild" a module tab answered
+    // "Ja" (the windows dock), a document opened, "Ljapunow" drawn at 6001 steps with F11 in and
+    // out during the drawing, "Stopp", "Funktionen" answered "Ja".
+    static void LangerWeg()
+    {
+        ASSERT_TRUE(laufender);
+        laufender->Speichere(QStringLiteral("weg"));
+        Vollbild(true);
+        ASSERT_TRUE(Praesentationsmodus);
+        {
+            const auto frage = StelleResetFrage;
+            StelleResetFrage = [](const QString &) { return ModalJa; };
+            Graphik->TabSet1->setCurrentIndex(mStochastik);
+            Graphik->TabSet1MouseUp(Graphik->TabSet1);
+            Laufe();
+            StelleResetFrage = frage;
+        }
+        laufender->Oeffne(laufender->Pfad(QStringLiteral("weg.kv12")));
+        Klicke(mFraktale);
+        ZeichnungFertig();
+        Funktionsspeicher[43].bstep = 6001;
+        // F11 twice while the picture draws, then "Stopp".
+        int f11 = 0;
+        QTimer waechter;
+        waechter.setInterval(0);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            if (GibZeichentiefe() == 0)
+                return;
+            if (f11 < 2) {
+                ++f11;
+                DrueckeKuerzel(Praesentationsmodus ? static_cast<QWidget *>(Graphik) : Form1, Qt::Key_F11,
+                               Qt::NoModifier);
+                return;
+            }
+            StopButtonClick();
+            waechter.stop();
+        });
+        waechter.start();
+        Reiterleiste(Form1, "TabControl1")->setCurrentIndex(2);
+        LaufeBis([&] { return !waechter.isActive(); }, 60000);
+        waechter.stop();
+        EXPECT_EQ(f11, 2) << "the drawing ended before both F11";
+        StopButtonClick();
+        ZeichnungFertig();
+        if (Praesentationsmodus)
+            Vollbild(false);
+        KlickeModul(mFunktionen, true);
+    }
+
+private:
+    static inline Resetwege *laufender = nullptr;
 };
 
 // The geometry's variant stays through a visit to "3D-Geometrie" whatever the reset questions
@@ -183,6 +248,7 @@ const std::vector<TZustand> &Zustaende()
         {"a log-scale example", mFunktionen, {}, [] {
              ASSERT_TRUE(Dienste().LadeBeispielNamens(QStringLiteral("Logx2Click"), nullptr, false));
          }},
+        {"a long way through full screen, an open and a stopped drawing", mFunktionen, {}, Resetwege::LangerWeg},
         {"3D axes named by the user", m3DGeometrie, {}, [] {
              // Typed as the user does, so the document takes the names.
              for (const char *name : {"EdiX1", "EdiX2", "EdiX3"}) {
