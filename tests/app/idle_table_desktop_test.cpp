@@ -141,6 +141,10 @@ TEST_F(Ruhetabelle, TheFormulaPanelAtRestTakesNoProcessor)
             ASSERT_EQ(Form1->TabControl3->currentIndex(), 4);
             ASSERT_TRUE(Form1->TabSetV->isVisible());
         }
+        // The example leaves the keys in the equation; its caret's blinks are the wait table's to
+        // count: here the panel alone is measured.
+        if (QWidget *fokus = QApplication::focusWidget())
+            fokus->window()->setFocus();
         MissRuhe(zaehler, QStringLiteral("Formel, Waagerechter Wurf, ") + zustand, fehler);
         if (vollbild)
             return;
