@@ -243,8 +243,6 @@ int ZeichneEinzeln(QImage &bild, TZeichenziel ziel, FZeichne &&zeichne)
     return spalten;
 }
 
-void PruefeSperre();
-
 // Progress of a drawing: pending messages are processed every tenth column of the plain loop
 // and between the waits of the workers; the picture is shown as it grows. The drawing goes on
 // while neither the main window's flag nor its own stop is set.
@@ -264,7 +262,6 @@ TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
                 zeigen(bild.copy(0, 0, x, bild.height()));
                 uhr->restart();
             }
-            PruefeSperre();
             VerarbeiteNachrichten();
         }
         if (ausgabe)
@@ -422,19 +419,24 @@ TBildzustand &Bildzustand()
 // Disables the controls that could start other work while the picture is drawn, shows the stop
 // button and says on the redraw button that a drawing runs, and undoes it all when it goes out
 // of scope (also after an error). A lock taken while one holds (the picture of the drawing job)
-// leaves it to the outer one. A preview of its own (`nurStopp`) first only shows the stop and
-// that it draws, so that a short one leaves the controls as they are; one that is still drawing
-// after a moment (`Pruefe`, between its columns) locks them as the picture does: while the stop
-// shows, the controls are locked. The picture takes no input while it is locked.
+// leaves it to the outer one. A preview of its own (`nurStopp`), which a key in a field draws,
+// only shows the stop and that it draws: the controls stay as they are, so that the field keeps
+// the keys and every key typed meanwhile lands there, however long the preview takes. The
+// picture takes no input while it is locked. A text field the lock takes the keys from keeps
+// those typed meanwhile (TTastenfeld); the lock's taking them is no end of its input.
 class TSperre
 {
 public:
     explicit TSperre(bool nurStopp = false)
     {
-        if (tiefe++ > 0)
+        if (tiefe++ > 0) {
+            // The picture drawn inside a preview's lock locks the controls from now on.
+            if (!nurStopp && aeussere && !aeussere->alles)
+                aeussere->SperreAlles();
             return;
+        }
         aussen = true;
-        aktuelle = this;
+        aeussere = this;
         fenster = Graphik;
         fokus = QApplication::focusWidget();
         stopp = GibElement<QWidget>(Graphik, "StopButton");
@@ -444,7 +446,6 @@ public:
             halt->setEnabled(true);
         if (fenster)
             fenster->ZeigeZeichenlauf(true);
-        uhr.start();
         if (!nurStopp)
             SperreAlles();
     }
@@ -453,7 +454,7 @@ public:
         --tiefe;
         if (!aussen)
             return;
-        aktuelle = nullptr;
+        aeussere = nullptr;
         eingabesperre.reset();
         if (zeiger)
             QApplication::restoreOverrideCursor();
@@ -481,16 +482,18 @@ public:
         if (fokus && fokus->isVisible() && fokus->isEnabled() && !Bildzustand().stehenlassen
             && (!jetzt || jetzt == fokus->window()))
             fokus->setFocus(Qt::OtherFocusReason);
+        // A text field the lock took the keys from has them again, also after a stop, unless
+        // the user gave them to another control of its window meanwhile.
+        QWidget *dort = genommen ? genommen->window()->focusWidget() : nullptr;
+        if (genommen && genommen->isVisible() && genommen->isEnabled() && (!dort || dort == genommen->window()))
+            genommen->setFocus(Qt::OtherFocusReason);
     }
     TSperre(const TSperre &) = delete;
     TSperre &operator=(const TSperre &) = delete;
 
-    // Between the columns of a drawing: a preview that has drawn for a moment locks the controls.
-    static void Pruefe()
-    {
-        if (aktuelle && !aktuelle->alles && aktuelle->uhr.elapsed() >= 250)
-            aktuelle->SperreAlles();
-    }
+    // Whether the lock is taking the keys from a control now: that control's focus-out is not
+    // the user's leaving it.
+    static bool NimmtTasten() { return nimmtTasten; }
 
 private:
     // The stops beside "Stopp" that are usable while it shows: the example show's small one and
@@ -526,10 +529,17 @@ private:
         QWidget *jetzt = QApplication::focusWidget();
         if (jetzt && std::any_of(zuSperren.begin(), zuSperren.end(),
                                  [jetzt](QWidget *w) { return w && (w == jetzt || w->isAncestorOf(jetzt)); })) {
+            // A text field keeps what is typed into it meanwhile, for after the lock.
+            if (auto *feld = qobject_cast<QLineEdit *>(jetzt); feld && !feld->isReadOnly()) {
+                tastenfeld.emplace(feld);
+                genommen = feld;
+            }
+            nimmtTasten = true;
             if (stopp && jetzt->window() == stopp->window() && stopp->isVisible())
                 stopp->setFocus(Qt::OtherFocusReason);
             else
                 jetzt->window()->setFocus(Qt::OtherFocusReason);
+            nimmtTasten = false;
         }
         for (QWidget *w : zuSperren)
             Sperre(w);
@@ -567,17 +577,16 @@ private:
         }
     }
     static inline int tiefe = 0;
-    static inline TSperre *aktuelle = nullptr;
+    static inline bool nimmtTasten = false;
+    static inline TSperre *aeussere = nullptr;
     bool aussen = false, zeiger = false, alles = false;
-    QElapsedTimer uhr;
     std::vector<QPointer<QWidget>> widgets;
     std::vector<QPointer<QAction>> aktionen;
-    QPointer<QWidget> bild, fokus, stopp;
+    QPointer<QWidget> bild, fokus, stopp, genommen;
     QPointer<TGraphik> fenster;
     std::optional<TEingabesperre> eingabesperre;
+    std::optional<TTastenfeld> tastenfeld;
 };
-
-void PruefeSperre() { TSperre::Pruefe(); }
 
 // The example show's arrows, which a step disabled until its drawing has ended (drawn whole or
 // stopped).
@@ -758,7 +767,10 @@ void FuehreAusstehendeAus(int versuche)
     std::optional<TSperre> sperre;
     if (Ausstehend().vorschau) {
         Ausstehend().vorschau = false;
-        sperre.emplace();
+        // A preview alone (one a key asked for, drawn anew after a layout stopped it) locks no
+        // more than a preview does; with the picture to follow, the controls are locked from
+        // the preview on.
+        sperre.emplace(!Ausstehend().bild);
         Ausstehend().phase = TAuftragsphase::Vorschau;
         const bool ganz = ZeichneVorschau(true);
         // The user's stop dropped what the job was to draw.
@@ -1055,7 +1067,8 @@ void VerbindeFraktaleingaben(QWidget *panel)
         if (!qobject_cast<QComboBox *>(edit->parentWidget())) {
             QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setProperty("fraktaleingabe", true); });
             QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
-                if (!edit->property("fraktaleingabe").toBool())
+                // The drawing's lock taking the keys is not the user's leaving the field.
+                if (!edit->property("fraktaleingabe").toBool() || TSperre::NimmtTasten())
                     return;
                 edit->setProperty("fraktaleingabe", false);
                 BeendeFraktaleingabe();

@@ -49,6 +49,7 @@ struct TGehalten
     // Mouse input given while the controls moved: placed anew when it is given back, since
     // the control may have moved on meanwhile.
     std::optional<TUmlenkung> umlenkung;
+    bool fuerFeld = false; // a key typed for the text field a lock took the keys from
 };
 
 struct TNachher
@@ -71,6 +72,7 @@ struct TNachrichtenzustand
     std::vector<QPointer<QWidget>> modalInnen;
     std::vector<QPointer<QWidget>> stoppknoepfe;
     std::vector<QPointer<QWidget>> sperren;
+    QPointer<QWidget> tastenfeld; // the text field a lock took the keys from (TTastenfeld)
     std::function<bool(QObject *, const QKeyEvent &)> tastenpruefung;
     QPointer<QWidget> bewachtesModal; // the modal window whose close gives the requests free
     int platzwechsel = 0;             // TPlatzwechsel on the stack
@@ -235,7 +237,16 @@ void GibFrei()
                 continue;
             }
             QObject *empfaenger = g.ziel;
-            if (g.ereignis->type() == QEvent::KeyPress || g.ereignis->type() == QEvent::KeyRelease) {
+            if (g.fuerFeld) {
+                // The field the lock took the keys from: unlocked now, it takes them again where
+                // its window gave them to none of its controls; still locked or gone, it takes
+                // none (they were typed for it, no other control).
+                if (!w || !w->isVisible() || !w->isEnabled())
+                    continue;
+                QWidget *dort = w->window()->focusWidget();
+                if (!w->hasFocus() && (!dort || dort == w->window() || !dort->isVisible()))
+                    w->setFocus(Qt::OtherFocusReason);
+            } else if (g.ereignis->type() == QEvent::KeyPress || g.ereignis->type() == QEvent::KeyRelease) {
                 // Keys go where the keys are now when a click given back before them moved them
                 // or their control is gone or locked, and to the window a given-back input
                 // opened when there is one.
@@ -355,6 +366,41 @@ bool IstAnfrage(QObject *ziel, QEvent *e)
     default:
         return false;
     }
+}
+
+// Whether the key `e` to `w` was typed for the text field a lock took the keys from: a key that
+// edits text, or Return, given to another control of the field's window while the field is
+// locked.
+bool FuerDasTastenfeld(QWidget *w, QEvent *e)
+{
+    QWidget *feld = Zustand().tastenfeld;
+    if (!feld || !w || w == feld || feld->isEnabled() || w->window() != feld->window()
+        || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+        return false;
+    const auto *taste = static_cast<QKeyEvent *>(e);
+    if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (taste->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true; // the end of the field's input: a request all the same
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        if (taste->text().isEmpty() || !taste->text().at(0).isPrint())
+            return false;
+    }
+    return e->type() == QEvent::KeyRelease || !IstAnfrage(w, e);
 }
 
 // Whether mouse input at the global point lies on an area a work locked.
@@ -570,6 +616,9 @@ public:
         } else if (!w) {
             return false; // the window system's window passes it on to the widget
         }
+        // Keys typed for the text field a lock took the keys from wait for it.
+        if (halten && FuerDasTastenfeld(w, e))
+            return Halte(z.tastenfeld, e, std::nullopt, true);
         // Input given while the controls moved goes to the control that was under the pointer,
         // as it would have then; one hidden or gone meanwhile takes none.
         if (IstMaus(e->type())) {
@@ -591,22 +640,26 @@ public:
 
 private:
     // Holds `e` to `ziel` (or drops it where nothing takes it); false where it passes now.
-    static bool Halte(QObject *ziel, QEvent *e, const std::optional<TUmlenkung> &umlenkung = std::nullopt)
+    // A key `fuerFeld` is held for the locked text field `ziel` it was typed for.
+    static bool Halte(QObject *ziel, QEvent *e, const std::optional<TUmlenkung> &umlenkung = std::nullopt,
+                      bool fuerFeld = false)
     {
         auto *w = qobject_cast<QWidget *>(ziel);
-        if (Durchgelassen(w))
-            return false;
-        if (w)
-            for (TArbeitslauf *lauf : Zustand().laeufe)
-                for (const QPointer<QWidget> &d : lauf->durch)
-                    if (Innerhalb(d, w))
-                        return false;
-        if (IstMaus(e->type()) && AufGesperrterFlaeche(e))
-            return true; // locked: it does nothing
-        if (w && !w->isEnabled() && e->type() != QEvent::Close)
-            return false; // dropped by the control as always
+        if (!fuerFeld) {
+            if (Durchgelassen(w))
+                return false;
+            if (w)
+                for (TArbeitslauf *lauf : Zustand().laeufe)
+                    for (const QPointer<QWidget> &d : lauf->durch)
+                        if (Innerhalb(d, w))
+                            return false;
+            if (IstMaus(e->type()) && AufGesperrterFlaeche(e))
+                return true; // locked: it does nothing
+            if (w && !w->isEnabled() && e->type() != QEvent::Close)
+                return false; // dropped by the control as always
+        }
         Zustand().gehalten.push_back(
-            {ziel, std::unique_ptr<QEvent>(e->clone()), w && w->window()->isVisible(), umlenkung});
+            {ziel, std::unique_ptr<QEvent>(e->clone()), w && w->window()->isVisible(), umlenkung, fuerFeld});
         if (e->type() == QEvent::Close)
             e->ignore();
         if (IstAnfrage(ziel, e)) {
@@ -697,6 +750,10 @@ void SetzeTastenpruefung(std::function<bool(QObject *, const QKeyEvent &)> pruef
 {
     Zustand().tastenpruefung = std::move(pruefung);
 }
+
+TTastenfeld::TTastenfeld(QWidget *feld) : vorher(Zustand().tastenfeld) { Zustand().tastenfeld = feld; }
+
+TTastenfeld::~TTastenfeld() { Zustand().tastenfeld = vorher; }
 
 TEingabesperre::TEingabesperre(QWidget *f) : flaeche(f)
 {

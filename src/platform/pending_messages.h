@@ -148,6 +148,24 @@ void MeldeStoppknopf(QWidget *knopf);
 // has a stop, as a click on a control does. Set by the windows.
 void SetzeTastenpruefung(std::function<bool(QObject *ziel, const QKeyEvent &taste)> pruefung);
 
+// While it lives, the keys typed into the window of `feld`, a text field that a work's lock took
+// the keys from, are the field's: held for it inside the work and given back to it once the work
+// has ended (the field taking the keys again where its window gave them to none), in their
+// order, so that the user's typing lands where it was typed; Return among them ends the field's
+// input then, and is a request now. Keys that ask for something else (a hotkey, a shortcut) or
+// work a control (Space, Tab, Escape) go where they went.
+class TTastenfeld
+{
+public:
+    explicit TTastenfeld(QWidget *feld);
+    ~TTastenfeld();
+    TTastenfeld(const TTastenfeld &) = delete;
+    TTastenfeld &operator=(const TTastenfeld &) = delete;
+
+private:
+    QPointer<QWidget> vorher;
+};
+
 // While it lives, mouse input over `flaeche` (its area on the screen) does nothing inside a
 // work: neither held nor a request.
 class TEingabesperre

@@ -1,0 +1,249 @@
+// Keys typed into the step fields of "Fraktale" through the X server, quickly and slowly, with
+// "sofort neu" ticked: every key lands in the field in its order while the small preview draws
+// for each one, however long it draws, and the picture is drawn once, for the whole value, after
+// Return. (A preview that drew for more than a moment locked the controls: the field lost its
+// keys and its focus, and its focus-out drew the picture for the digits typed so far.) And the
+// field left at once for the next one: the click and the keys typed there land too.
+#include "desktop_program_fixture.h"
+#include "support/desktop.h"
+
+#include "fractals/fractal_interaction.h"
+#include "fractals/fractal_module.h"
+#include "fractals/fractal_panels.h"
+#include "platform/pending_messages.h"
+#include "windows/file_dialogs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kGrenzeMs = 120000;
+constexpr std::uint32_t kReturn = 0xff0d;
+constexpr std::uint32_t kStrg = 0xffe3; // Control_L
+
+bool Ruhig() { return GibZeichentiefe() == 0 && !FraktalzeichnungWartet() && GibWartendeAnfragen() == 0; }
+
+QPoint AmEnde(const QLineEdit *feld) { return feld->mapToGlobal(QPoint(feld->width() - 4, feld->height() / 2)); }
+
+// Gives the actions one by one, `abstandMs` apart, from a timer: the timer runs inside the
+// program's message processing too, as a hand on the keyboard goes on while the program draws.
+bool ImTakt(const std::vector<std::function<void()>> &taten, int abstandMs)
+{
+    std::size_t i = 0;
+    QTimer takt;
+    takt.setInterval(abstandMs);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (i < taten.size())
+            taten[i++]();
+    });
+    takt.start();
+    const bool fertig = WarteBis([&] { return i == taten.size(); }, kGrenzeMs);
+    takt.stop();
+    return fertig;
+}
+
+std::vector<std::function<void()>> Tasten(const QString &text)
+{
+    std::vector<std::function<void()>> tasten;
+    for (const QChar z : text)
+        tasten.push_back([z] { EXPECT_TRUE(TippeTaste(z.unicode())); });
+    return tasten;
+}
+
+struct TFeld
+{
+    const char *name;
+    int typ;     // the type tab
+    const char *edit;
+    int satz;    // the record of the steps
+    double TFunktionSpeicher::*wert;
+};
+const TFeld kSchritte{"Mandelbrot \"Schritte\"", 0, "Edit5", 41, &TFunktionSpeicher::astep};
+const TFeld kMax{"Lyapunov \"max.\"", 2, "Edit8", 43, &TFunktionSpeicher::bstep};
+
+class FraktalfelderAmDesktop : public Desktopprogrammtest
+{
+protected:
+    void TearDown() override
+    {
+        if (Form1) {
+            StopButtonClick();
+            WarteBis(Ruhig, kGrenzeMs);
+        }
+        Desktopprogrammtest::TearDown();
+    }
+
+    // The program started anew with a document of the type whose step count is 6001 (its
+    // preview draws for seconds).
+    void StarteMitLangemDokument(const TFeld &feld)
+    {
+        WaehleTyp(feld);
+        const double vorher = Funktionsspeicher[feld.satz].*feld.wert;
+        Funktionsspeicher[feld.satz].*feld.wert = 6001;
+        const QString pfad = Pfad(QStringLiteral("lang%1").arg(feld.typ));
+        WaehleSpeicherdatei = [pfad](QWidget *, const QString &) { return pfad; };
+        ASSERT_TRUE(Form1->SpeedButton6Click(Form1));
+        SetzeDateidialogeZurueck();
+        Funktionsspeicher[feld.satz].*feld.wert = vorher;
+        Beende();
+        kommandozeile = pfad + QStringLiteral(".kv12");
+        StarteMitEchtenDialogen(QRect(0, 0, 1600, 1000));
+        kommandozeile.clear();
+        ASSERT_EQ(Funktionsspeicher[feld.satz].*feld.wert, 6001);
+        // What the start still draws of it is stopped.
+        StoppeBisRuhig();
+    }
+
+    static void StoppeBisRuhig()
+    {
+        QTimer halt;
+        halt.setInterval(0);
+        QObject::connect(&halt, &QTimer::timeout, [] {
+            if (GibZeichentiefe() > 0 || FraktalzeichnungWartet())
+                StopButtonClick();
+        });
+        halt.start();
+        ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
+        halt.stop();
+    }
+
+    void WaehleTyp(const TFeld &feld)
+    {
+        if (Form1->TabSet1->currentIndex() != mFraktale)
+            Klicke(mFraktale);
+        auto *typen = Fraktalelement<QTabBar>("TabControl1");
+        ASSERT_TRUE(typen);
+        typen->setCurrentIndex(feld.typ);
+        ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
+    }
+
+    static void SofortNeu()
+    {
+        QWidget *gruppe = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
+        auto *box = gruppe ? gruppe->findChild<QCheckBox *>(QStringLiteral("CheckBox3")) : nullptr;
+        ASSERT_TRUE(box);
+        box->setChecked(true);
+        ASSERT_TRUE(SofortNeuGewaehlt());
+    }
+
+    // Clicks into the field at the end of its text, as a user does, and selects it all with Ctrl+A.
+    static void WaehleFeld(QLineEdit *feld)
+    {
+        ASSERT_TRUE(feld && feld->isVisible());
+        ASSERT_TRUE(KlickeMaus(AmEnde(feld)));
+        ASSERT_TRUE(WarteBis([feld] { return feld->hasFocus() && feld->window()->isActiveWindow(); }, kGrenzeMs));
+        ASSERT_TRUE(TippeKuerzel(kStrg, 'a'));
+        ASSERT_TRUE(WarteBis([feld] { return feld->selectedText() == feld->text(); }, kGrenzeMs));
+    }
+
+    // Counts the picture drawings that begin, with the step count each begins with; the first
+    // one after `stoppen` turned true is stopped once it draws (its value is all this test
+    // asks of it).
+    struct TBildwache
+    {
+        explicit TBildwache(const TFeld &feld)
+        {
+            uhr.setInterval(0);
+            QObject::connect(&uhr, &QTimer::timeout, [this, feld] {
+                const bool jetzt = GibZeichentiefe() > 0 && GibAuftragsphase() == TAuftragsphase::Bild;
+                if (jetzt && !zeichnet)
+                    werte.push_back(Funktionsspeicher[feld.satz].*feld.wert);
+                zeichnet = jetzt;
+                if (jetzt && stoppen)
+                    StopButtonClick();
+            });
+            uhr.start();
+        }
+        QTimer uhr;
+        bool zeichnet = false, stoppen = false;
+        std::vector<double> werte;
+    };
+};
+
+struct TTippfall
+{
+    const TFeld *feld;
+    int abstandMs;
+    bool langesDokument;
+};
+
+class FraktalfeldTippen : public FraktalfelderAmDesktop, public ::testing::WithParamInterface<TTippfall>
+{
+};
+
+// "3000" over the step count: a preview for each key (the one for 300 draws for a while), the
+// digits in the field in their order, no picture until Return, then one for 3000.
+TEST_P(FraktalfeldTippen, EveryDigitLandsAndThePictureIsDrawnOnceForTheWholeValue)
+{
+    const TTippfall fall = GetParam();
+    if (fall.langesDokument)
+        ASSERT_NO_FATAL_FAILURE(StarteMitLangemDokument(*fall.feld));
+    ASSERT_NO_FATAL_FAILURE(WaehleTyp(*fall.feld));
+    ASSERT_NO_FATAL_FAILURE(SofortNeu());
+    auto *feld = Fraktalelement<QLineEdit>(fall.feld->edit);
+    ASSERT_NO_FATAL_FAILURE(WaehleFeld(feld));
+
+    TBildwache wache(*fall.feld);
+    ASSERT_TRUE(ImTakt(Tasten(QStringLiteral("3000")), fall.abstandMs));
+    EXPECT_TRUE(WarteBis([feld] { return feld->text() == QStringLiteral("3000"); }, kGrenzeMs))
+        << "the field reads \"" << feld->text().toStdString() << "\"";
+    EXPECT_TRUE(feld->hasFocus()) << "the field lost the keys";
+    EXPECT_TRUE(wache.werte.empty()) << "a picture was drawn before Return, with " << wache.werte.front() << " steps";
+
+    wache.stoppen = true;
+    ASSERT_TRUE(TippeTaste(kReturn));
+    EXPECT_TRUE(WarteBis([&] { return !wache.werte.empty(); }, kGrenzeMs)) << "no picture after Return";
+    ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
+    ASSERT_EQ(wache.werte.size(), 1u) << "pictures drawn: " << wache.werte.size();
+    EXPECT_EQ(wache.werte.front(), 3000);
+    EXPECT_EQ(feld->text(), QStringLiteral("3000"));
+    EXPECT_EQ(Funktionsspeicher[fall.feld->satz].*fall.feld->wert, 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Felder, FraktalfeldTippen,
+    ::testing::Values(TTippfall{&kSchritte, 8, false}, TTippfall{&kSchritte, 200, false},
+                      TTippfall{&kSchritte, 8, true}, TTippfall{&kSchritte, 200, true},
+                      TTippfall{&kMax, 8, false}, TTippfall{&kMax, 200, false}, TTippfall{&kMax, 8, true},
+                      TTippfall{&kMax, 200, true}),
+    [](const ::testing::TestParamInfo<TTippfall> &info) {
+        return std::string(info.param.feld->typ == 0 ? "Schritte" : "Max") + "_"
+               + std::to_string(info.param.abstandMs) + "ms" + (info.param.langesDokument ? "_6001" : "");
+    });
+
+// "max." edited and left at once by a click into "Sequenz", keys typed there at once: the
+// picture for the new steps starts, and the click and the keys typed while it draws land in
+// "Sequenz" after it.
+TEST_F(FraktalfelderAmDesktop, AClickIntoTheNextFieldAndItsKeysLandWhileThePictureStarts)
+{
+    ASSERT_NO_FATAL_FAILURE(WaehleTyp(kMax));
+    ASSERT_NO_FATAL_FAILURE(SofortNeu());
+    auto *max = Fraktalelement<QLineEdit>(kMax.edit);
+    auto *sequenz = Fraktalelement<QLineEdit>("EditZustaende");
+    ASSERT_TRUE(sequenz && sequenz->isVisible());
+    const QString sequenzVorher = sequenz->text();
+    ASSERT_NO_FATAL_FAILURE(WaehleFeld(max));
+
+    TBildwache wache(kMax);
+    wache.stoppen = true;
+    std::vector<std::function<void()>> taten = Tasten(QStringLiteral("3000"));
+    taten.push_back([sequenz] { EXPECT_TRUE(KlickeMaus(AmEnde(sequenz))); });
+    for (const auto &taste : Tasten(QStringLiteral("ab")))
+        taten.push_back(taste);
+    ASSERT_TRUE(ImTakt(taten, 8));
+    EXPECT_TRUE(WarteBis([&] { return sequenz->text() == sequenzVorher + QStringLiteral("ab") && Ruhig(); },
+                         kGrenzeMs))
+        << "\"Sequenz\" reads \"" << sequenz->text().toStdString() << "\"";
+    EXPECT_EQ(max->text(), QStringLiteral("3000"));
+    EXPECT_TRUE(sequenz->hasFocus()) << "\"Sequenz\" has not the keys";
+    ASSERT_FALSE(wache.werte.empty()) << "leaving \"max.\" drew no picture";
+    EXPECT_EQ(wache.werte.front(), 3000);
+}
+
+} // namespace
