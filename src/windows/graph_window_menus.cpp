@@ -64,7 +64,10 @@ bool ModulZeigt(const QAction *punkt, int modul)
     return true;
 }
 
-// Runs the graph window's module-tab release after the click has switched.
+// Runs the graph window's module-tab release after the click has switched, as the main
+// window's tabs do: once no work and no question is on the stack (the module's question is
+// asked after the work the click came into has returned, never inside it or inside another
+// question, which would run the one question box inside itself).
 class TLoslassfilter : public TFensterfilter
 {
 public:
@@ -72,7 +75,10 @@ public:
     bool Filtere(QObject *, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::MouseButtonRelease)
-            QTimer::singleShot(0, g_, [g = g_] { g->TabSet1MouseUp(g->TabSet1); });
+            QTimer::singleShot(0, g_, [g = g_] {
+                static const char schluessel = 0;
+                NachDerArbeit(g, &schluessel, [g] { g->TabSet1MouseUp(g->TabSet1); });
+            });
         return false;
     }
 

@@ -417,4 +417,75 @@ std::string Fallname(const ::testing::TestParamInfo<TFall> &info)
 
 INSTANTIATE_TEST_SUITE_P(Arbeiten, GehalteneEingabe, ::testing::ValuesIn(Faelle()), Fallname);
 
+// The Qt warnings given while it lives (its handler restored at its end).
+class TWarnungen
+{
+public:
+    TWarnungen() { alt = qInstallMessageHandler(Sammle); }
+    ~TWarnungen()
+    {
+        qInstallMessageHandler(alt);
+        texte.clear();
+    }
+    static inline QStringList texte;
+
+private:
+    static void Sammle(QtMsgType, const QMessageLogContext &, const QString &text) { texte << text; }
+    QtMessageHandler alt = nullptr;
+};
+
+class ModulreiterImVollbild : public GehalteneEingabe
+{};
+
+// In "Vollbild" a click on the graph window's module tab "Funktionen" from "Fraktale", with
+// "▸" of the fractal show clicked at once: the module's reset question comes once
+// the switch and what it asked for have returned, never inside a work or another question (the
+// one question box would run inside itself), and takes its answer; "▸", held during the switch,
+// finds its show gone: no fractal example comes, and the program takes input afterwards.
+TEST_F(ModulreiterImVollbild, TheQuestionComesAfterTheWorkAndTheArrowGivenWithItLoadsNoFractal)
+{
+    // Where the module's question is asked: the works and questions on the stack then.
+    QStringList gefragt;
+    const auto frage = alteResetfrage;
+    StelleResetFrage = [&gefragt, frage](const QString &text) {
+        QWidget *offen = QApplication::activeModalWidget();
+        gefragt << QStringLiteral("depth %1, given back %2, open: %3")
+                       .arg(GibNachrichtentiefe())
+                       .arg(WirdNachgereicht())
+                       .arg(offen ? offen->objectName() : QStringLiteral("none"));
+        return frage(text);
+    };
+    BeantworteFragen(TAntwort::KlickJa);
+    const TWarnungen warnungen;
+    ASSERT_NO_FATAL_FAILURE(ZeigeVollbild());
+    Klicke(mFraktale);
+    ASSERT_TRUE(WarteBis(InRuhe, kAntwortMs));
+    ASSERT_TRUE(Graphik->Speed2vor->isVisible());
+    const int beispiel = Graphik->merktagf;
+    const int vorher = fragen;
+    gefragt.clear();
+    QTabBar *reiter = Modulreiter();
+    ASSERT_EQ(reiter, Graphik->TabSet1);
+    ASSERT_TRUE(KlickeAuf(reiter, reiter->tabRect(mFunktionen)));
+    ASSERT_TRUE(KlickeAuf(Graphik->Speed2vor));
+    Markiere();
+    // The module's question, or the question of the function show that took the click.
+    int ruhigeBlicke = 0;
+    EXPECT_TRUE(WarteBis(
+        [&] {
+            ruhigeBlicke = unterwegs == 0 && fragen > vorher && InRuhe() ? ruhigeBlicke + 1 : 0;
+            return ruhigeBlicke >= 3;
+        },
+        60000))
+        << fragen - vorher << " questions answered";
+    for (const QString &wo : gefragt)
+        EXPECT_EQ(wo.toStdString(), "depth 0, given back 0, open: none");
+    EXPECT_EQ(Form1->TabSet1->currentIndex(), mFunktionen);
+    EXPECT_EQ(Graphik->merktagf, beispiel);
+    EXPECT_FALSE(TWarnungen::texte.join(u'\n').contains(QLatin1String("Recursive")))
+        << TWarnungen::texte.join(u'\n').toStdString();
+    StelleResetFrage = alteResetfrage;
+    ASSERT_NO_FATAL_FAILURE(PruefeDassEsEingabeNimmt());
+}
+
 } // namespace
