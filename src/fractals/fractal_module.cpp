@@ -213,15 +213,18 @@ public:
 };
 
 // A drawing into a picture under the gate: a drawing of the screen none while another runs or
-// requests must wait (the running one is stopped instead, 0 columns drawn); a print, copy or
-// export none while another drawing runs. The preview cache belongs to the drawing while it
-// runs, and is kept only when it was filled whole.
+// requests must wait (the running one is stopped instead, 0 columns drawn), nor when it was
+// asked for before the user's stop and waited since; a print, copy or export none while another
+// drawing runs. The preview cache belongs to the drawing while it runs, and is kept only when
+// it was filled whole.
 template <class FZeichne>
 int ZeichneEinzeln(QImage &bild, TZeichenziel ziel, FZeichne &&zeichne)
 {
     if (!Form1)
         return 0;
     const bool ausgabe = ziel == TZeichenziel::Ausgabe;
+    if (!ausgabe && VorDemStoppAngefragt())
+        return 0;
     if (ausgabe ? TZeichenlauf::Tiefe() > 0 : ZeichnungGesperrt()) {
         if (!ausgabe)
             StoppeLaufende();
@@ -824,6 +827,9 @@ void FuehreAusstehendeAus(int versuche)
 // made while one waits join it.
 void ZeichneWennLeer(bool auchVeraltet)
 {
+    // Asked for before the user's stop, and waited: the stop dropped it.
+    if (VorDemStoppAngefragt())
+        return;
     Ausstehend().bild = true;
     Ausstehend().veraltet = Ausstehend().veraltet || auchVeraltet;
     PlaneAusstehende(SplashBeendet ? 0 : 200, 100);
@@ -864,9 +870,11 @@ void EinmalZeichnen()
     // they are filled after the bar was first painted).
     GradientZeichnen();
     Form1->stop = true;
+    // A preview asked for before the user's stop, which waited since (a layout switch's, a
+    // click's given back), is dropped by the stop as the drawing running was.
     const auto gewuenscht = [] {
         return Form1 && Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= mdMandelbrot
-               && Modusnummer <= mdLjapunow;
+               && Modusnummer <= mdLjapunow && !VorDemStoppAngefragt();
     };
     if (gewuenscht() && ZeichnungGesperrt()) {
         // Asked for inside a drawing or a work's message processing: the drawing running stops
@@ -920,7 +928,8 @@ void EinmalZeichnen()
 
 void ZeichnenButtonClick()
 {
-    if (!Form1 || !Graphik || Form1->beispielwahl)
+    // Asked for before the user's stop and waited since: the stop dropped it.
+    if (!Form1 || !Graphik || Form1->beispielwahl || VorDemStoppAngefragt())
         return;
     if (zeichnetBild || ZeichnungGesperrt()) {
         // Asked for while a drawing runs or messages are processed: that drawing stops, and
@@ -1091,6 +1100,9 @@ void StopButtonClick()
                       || FraktalzeichnungWartet();
     if (Form1)
         Form1->stop = true;
+    // What was asked for before it and waits draws nothing (a layout switch's preview, a click
+    // held meanwhile): the stop ends the drawing, not only the one running now.
+    MeldeNutzerstopp();
     // Every drawing running, the latest and those it runs inside, and their workers with them.
     for (const std::shared_ptr<std::atomic<bool>> &abbruch : LaufendeZeichnungen())
         abbruch->store(true);

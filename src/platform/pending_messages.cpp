@@ -49,6 +49,7 @@ struct TGehalten
     // Mouse input given while the controls moved: placed anew when it is given back, since
     // the control may have moved on meanwhile.
     std::optional<TUmlenkung> umlenkung;
+    int stand = 0; // the user's stops there had been when it came
     bool fuerFeld = false; // a key typed for the text field a lock took the keys from
 };
 
@@ -57,6 +58,7 @@ struct TNachher
     QPointer<QObject> kontext;
     const void *schluessel;
     std::function<void()> tun;
+    int stand = 0; // the user's stops there had been when it was asked for
 };
 
 struct TNachrichtenzustand
@@ -86,6 +88,10 @@ struct TNachrichtenzustand
     bool umgelenkt = false;           // input being sent on to the control it was given to
     bool halterAn = false;
     bool anfrageGehalten = false; // a request is among the held input
+    int stopps = 0; // the user's stops so far
+    // While a request that waited or a held input runs: the user's stops there had been when it
+    // was asked for or given (none while messages are processed: what runs then is new).
+    std::optional<int> laufenderStand;
 };
 
 TNachrichtenzustand &Zustand()
@@ -93,6 +99,30 @@ TNachrichtenzustand &Zustand()
     static TNachrichtenzustand z;
     return z;
 }
+
+// The user's stops there had been when what runs now was asked for.
+int AktuellerStand()
+{
+    const TNachrichtenzustand &z = Zustand();
+    return z.laufenderStand.value_or(z.stopps);
+}
+
+// Runs what was asked for at `stand` (restored afterwards, also by an error).
+class TAnfragestand
+{
+public:
+    explicit TAnfragestand(std::optional<int> stand) : vorher(Zustand().laufenderStand)
+    {
+        Zustand().laufenderStand = stand;
+    }
+    ~TAnfragestand() { Zustand().laufenderStand = vorher; }
+    TAnfragestand(const TAnfragestand &) = delete;
+    TAnfragestand &operator=(const TAnfragestand &) = delete;
+
+private:
+    const std::optional<int> vorher;
+};
+
 
 bool ArbeitAufDemStapel()
 {
@@ -261,7 +291,10 @@ void GibFrei()
             for (QWidget *f : vorher)
                 if (f->isVisible())
                     sichtbarVorher.push_back(f);
-            QCoreApplication::sendEvent(empfaenger, g.ereignis.get());
+            {
+                const TAnfragestand stand(g.stand);
+                QCoreApplication::sendEvent(empfaenger, g.ereignis.get());
+            }
             for (QWidget *f : QApplication::topLevelWidgets())
                 if (f->isVisible() && (f->windowType() == Qt::Window || f->windowType() == Qt::Dialog)
                     && std::find(sichtbarVorher.begin(), sichtbarVorher.end(), f) == sichtbarVorher.end())
@@ -284,8 +317,10 @@ void GibFrei()
     std::vector<TNachher> nachher;
     nachher.swap(z.nachher);
     for (TNachher &n : nachher)
-        if (n.kontext)
+        if (n.kontext) {
+            const TAnfragestand stand(n.stand);
             n.tun();
+        }
 }
 
 void PlaneFreigabe()
@@ -659,7 +694,8 @@ private:
                 return false; // dropped by the control as always
         }
         Zustand().gehalten.push_back(
-            {ziel, std::unique_ptr<QEvent>(e->clone()), w && w->window()->isVisible(), umlenkung, fuerFeld});
+            {ziel, std::unique_ptr<QEvent>(e->clone()), w && w->window()->isVisible(), umlenkung, AktuellerStand(),
+             fuerFeld});
         if (e->type() == QEvent::Close)
             e->ignore();
         if (IstAnfrage(ziel, e)) {
@@ -706,6 +742,7 @@ void VerarbeiteNachrichten(int ms)
             }
         }
     } ende;
+    const TAnfragestand neu(std::nullopt);
     if (ms > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
     else
@@ -723,12 +760,22 @@ void NachDerArbeit(QObject *kontext, const void *schluessel, std::function<void(
         return;
     }
     std::vector<TNachher> &nachher = Zustand().nachher;
-    if (schluessel && std::any_of(nachher.begin(), nachher.end(),
-                                  [&](const TNachher &n) { return n.schluessel == schluessel; }))
-        return;
-    nachher.push_back({kontext, schluessel, std::move(tun)});
+    // Asked for again: it runs once, as asked for last.
+    if (schluessel) {
+        const auto gleich = std::find_if(nachher.begin(), nachher.end(),
+                                         [&](const TNachher &n) { return n.schluessel == schluessel; });
+        if (gleich != nachher.end()) {
+            gleich->stand = std::max(gleich->stand, AktuellerStand());
+            return;
+        }
+    }
+    nachher.push_back({kontext, schluessel, std::move(tun), AktuellerStand()});
     PlaneFreigabe();
 }
+
+void MeldeNutzerstopp() { ++Zustand().stopps; }
+
+bool VorDemStoppAngefragt() { return AktuellerStand() < Zustand().stopps; }
 
 bool AnfragenWarten()
 {

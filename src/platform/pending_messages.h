@@ -24,6 +24,10 @@
 //   (fractals/drawing_job in fractal_module.cpp counts the drawings: never more than one on
 //   the stack).
 // - A work refuses a second run of itself (TArbeitslauf with its name): it returns at once.
+// - The user's stop of a drawing (MeldeNutzerstopp) ends more than the drawing running: the
+//   requests and the held input given before it still wait, and when they run they know it
+//   (VorDemStoppAngefragt), so that the drawings they ask for are not drawn; what they do
+//   besides is carried out.
 // - While a work moves the controls (TPlatzwechsel: a scale switch, "Vollbild" in and out, the
 //   menu bar, the language), mouse input reaches the control (a tab bar's tab) that was under
 //   the pointer on the screen when it was given, in the window that lay on top there then, at
@@ -90,6 +94,16 @@ int GibWartendeAnfragen();
 // loop; while `kontext` lives. Requests with the same `schluessel` (not null) made meanwhile are
 // run once.
 void NachDerArbeit(QObject *kontext, const void *schluessel, std::function<void()> tun);
+
+// The user's stop of a drawing ("Stopp"): the drawings asked for before it that still wait
+// (requests waiting for the end of the work, held input given back after it, and what they ask
+// for in turn) draw nothing; what was asked for after it runs as always.
+void MeldeNutzerstopp();
+
+// Whether what runs now was asked for before the user's last stop (MeldeNutzerstopp): a request
+// that waited for the end of the work, or held input given back, given before that stop. False
+// for anything that comes from the window system or a timer now.
+bool VorDemStoppAngefragt();
 
 // A work that processes pending messages while it runs, under its name (a string literal: the
 // same pointer is the same work). While the first run of a name is on the stack, a second one

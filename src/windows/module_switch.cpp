@@ -454,14 +454,22 @@ void SetzeFraktalhaken()
 
 // Runs a handler with a mouse-up filter on the tab set: after the release, once no work is on
 // the stack (its question is asked after the work a click came into has returned, never
-// inside it).
+// inside it). A click on the greyed tab set (locked while a drawing runs) does nothing, as a
+// disabled control takes no click: pressed or released while it is greyed, it runs no handler.
 class TReleaseFilter : public TFensterfilter
 {
 public:
     explicit TReleaseFilter(TForm1 *form) : TFensterfilter(form), form_(form) {}
     bool Filtere(QObject *, QEvent *ereignis) override
     {
-        if (ereignis->type() == QEvent::MouseButtonRelease)
+        const bool frei = form_->TabSet1 && form_->TabSet1->isEnabled();
+        if (ereignis->type() == QEvent::MouseButtonPress || ereignis->type() == QEvent::MouseButtonDblClick)
+            gedrueckt_ = frei;
+        if (ereignis->type() != QEvent::MouseButtonRelease)
+            return false;
+        const bool geklickt = gedrueckt_ && frei;
+        gedrueckt_ = false;
+        if (geklickt)
             QTimer::singleShot(0, form_, [f = form_] {
                 static const char schluessel = 0;
                 NachDerArbeit(f, &schluessel, [f] { f->TabSet1MouseUp(f->TabSet1); });
@@ -471,6 +479,7 @@ public:
 
 private:
     TForm1 *form_;
+    bool gedrueckt_ = false; // the press of the click came to the tab set while it was usable
 };
 
 // Whether the axis panel holds only the size of the drawing area: on the tree pages of

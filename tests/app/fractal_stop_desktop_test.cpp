@@ -1,7 +1,8 @@
 // "Stopp" and the locked controls while a long Lyapunov picture draws, the user's input given
 // through the X server: F11 in and out, the full-screen bar's scale button with F11 at once and a
-// second F11, each during a drawing at 6001 steps; and the menu bar's titles, which take no click
-// while a drawing runs.
+// second F11, each during a drawing at 6001 steps; a document at 6001 steps, come by the start or
+// by Ctrl+O, whose drawing F11 in and out or a click on the greyed module tab meets before
+// "Stopp"; and the menu bar's titles, which take no click while a drawing runs.
 #include "desktop_program_fixture.h"
 #include "support/desktop.h"
 
@@ -10,10 +11,12 @@
 #include "fractals/fractal_raster.h"
 #include "platform/pending_messages.h"
 #include "windows/presentation_layout.h"
+#include "windows/tool_numbers.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -222,6 +225,158 @@ TEST_F(FraktalstoppAmDesktop, EveryF11IsCarriedOutAndTheStopOfTheLayoutShownEnds
     }
     waechter.stop();
     qApp->removeEventFilter(&pressen);
+}
+
+// A Lyapunov document at 6001 steps, come by the start with it on the command line or by Ctrl+O
+// while "Funktionen" is shown; while its preview draws, F11 in and out (each stops the drawing
+// and draws the preview anew in the layout shown) or a click on the greyed module tab
+// "Funktionen"; then "Stopp", clicked where it shows. A second after the stop came in no worker
+// holds a column, and nothing is drawn after it; the greyed tab changed nothing: the module is
+// still "Fraktale" and the click drew nothing anew.
+TEST_F(FraktalstoppAmDesktop, StoppEndsTheDocumentsDrawingAfterF11OrAClickOnAGreyedModuleTab)
+{
+    // The document, saved while "Fraktale" shows the Lyapunov type at 6001 steps.
+    WaehleSpeicherdatei = [this](QWidget *, const QString &) { return speichername; };
+    WaehleOeffnendatei = [this](QWidget *) { return oeffnenname; };
+    FrageBestaetigung = [](const QString &) { return ModalJa; };
+    ASSERT_FALSE(Speichere(QStringLiteral("lang")).isEmpty());
+    const QString dokument = Pfad(QStringLiteral("lang.kv12"));
+    const auto vorschau = [] {
+        return GibZeichentiefe() > 0 && GibAuftragsphase() == TAuftragsphase::Vorschau && GibGehalteneRasterspalten() > 0;
+    };
+    const auto angedockt = [] {
+        return !Praesentationsmodus && Graphik->fertiggewechselt && Graphik->height() == Form1->height();
+    };
+    const auto aktiv = [] { return Form1->isActiveWindow() || Graphik->isActiveWindow(); };
+
+    enum class Weg { Start, Oeffnen };
+    enum class Tat { F11, GrauerReiter };
+    const struct
+    {
+        const char *name;
+        Weg weg;
+        Tat tat;
+    } zeilen[] = {
+        {"start with the document, F11 in and out", Weg::Start, Tat::F11},
+        {"start with the document, the greyed module tab", Weg::Start, Tat::GrauerReiter},
+        {"Ctrl+O, F11 in and out", Weg::Oeffnen, Tat::F11},
+        {"Ctrl+O, the greyed module tab", Weg::Oeffnen, Tat::GrauerReiter},
+    };
+    for (const auto &zeile : zeilen) {
+        SCOPED_TRACE(zeile.name);
+        // The program of the row: started with the document (its windows shown and docked, as
+        // the start leaves them), or started afresh, at rest in "Funktionen".
+        Beende();
+        SetzeArbeitsflaeche(QRect(0, 0, 1600, 1000));
+        if (zeile.weg == Weg::Start)
+            kommandozeile = dokument;
+        Starte(zeile.weg == Weg::Oeffnen);
+        kommandozeile.clear();
+        Form1->show();
+        Graphik->show();
+        Form1->AlignForm();
+        if (zeile.weg == Weg::Oeffnen) {
+            ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
+            Klicke(mFunktionen);
+            ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
+            ASSERT_TRUE(WarteBis(aktiv, kGrenzeMs));
+            oeffnenname = dokument;
+        }
+        auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
+        ASSERT_TRUE(stopp);
+
+        // What comes in from the window system: the release of the click on the module tabs and
+        // of the one on "Stopp" (which stops as it comes in).
+        struct TBeobachter : QObject
+        {
+            QPushButton *stopp = nullptr;
+            QElapsedTimer seitStopp;
+            bool reiterGeklickt = false;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() != QEvent::MouseButtonRelease || !e->spontaneous())
+                    return false;
+                if (o == stopp && !seitStopp.isValid())
+                    seitStopp.start();
+                const QPoint wo = static_cast<QMouseEvent *>(e)->globalPosition().toPoint();
+                if (o == Form1->windowHandle() && Form1->TabSet1->rect().contains(Form1->TabSet1->mapFromGlobal(wo)))
+                    reiterGeklickt = true;
+                return false;
+            }
+        } beobachter;
+        beobachter.stopp = stopp;
+        qApp->installEventFilter(&beobachter);
+        // The drawings begun after the click on the module tab and before the stop, and after
+        // the stop.
+        int nachReiter = 0, nachStopp = 0;
+        bool zeichnete = false;
+        QTimer waechter;
+        waechter.setInterval(0);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            const bool jetzt = GibZeichentiefe() > 0;
+            if (jetzt && !zeichnete && beobachter.seitStopp.isValid())
+                ++nachStopp;
+            else if (jetzt && !zeichnete && beobachter.reiterGeklickt)
+                ++nachReiter;
+            zeichnete = jetzt;
+        });
+        waechter.start();
+        // The module switch runs the fractal switch when "Fraktale" is shown: counted after the
+        // click on the tab.
+        int modulwechsel = 0;
+        const std::function<void()> fraktalwechsel = Dienste().TabControl1Change;
+        Dienste().TabControl1Change = [&] {
+            modulwechsel += beobachter.reiterGeklickt;
+            if (fraktalwechsel)
+                fraktalwechsel();
+        };
+        int spaltenNachSekunde = -1;
+        std::vector<TSchritt> schritte;
+        if (zeile.weg == Weg::Oeffnen)
+            schritte.push_back({"Ctrl+O", [] { return true; }, [] { EXPECT_TRUE(TippeKuerzel(0xffe3, 'o')); }});
+        // The document's drawing, in the docked layout, its windows with the keys: its preview
+        // for F11; for the click, its picture (the last drawing of the document's job: what
+        // begins after the click is the click's) with the module tabs greyed.
+        const auto dokumentZeichnet = [&] {
+            return stopp->isVisible() && Modusnummer == mdLjapunow && Funktionsspeicher[43].bstep == 6001
+                   && angedockt() && aktiv()
+                   && (zeile.tat == Tat::F11 ? vorschau() : ZeichnetBild() && !Form1->TabSet1->isEnabled());
+        };
+        if (zeile.tat == Tat::F11) {
+            schritte.push_back({"the document's preview", dokumentZeichnet, [] { EXPECT_TRUE(TippeTaste(kF11)); }});
+            schritte.push_back({"the preview drawn anew in full screen",
+                                [&] { return Praesentationsmodus && Graphik->fertiggewechselt && Graphik->isMaximized() && vorschau(); },
+                                [] { EXPECT_TRUE(TippeTaste(kF11)); }});
+            schritte.push_back({"the preview drawn anew docked", [&] { return angedockt() && vorschau() && stopp->isVisible(); },
+                                [&] { EXPECT_TRUE(KlickeMaus(Mitte(stopp))); }});
+        } else {
+            schritte.push_back({"the document's picture with the module tabs greyed", dokumentZeichnet, [] {
+                                    EXPECT_TRUE(KlickeMaus(Form1->TabSet1->mapToGlobal(
+                                        Form1->TabSet1->tabRect(mFunktionen).center())));
+                                }});
+            // "Stopp" once the click has come in (the drawing goes on meanwhile).
+            schritte.push_back({"the click on the tab", [&] { return beobachter.reiterGeklickt; },
+                                [&] { EXPECT_TRUE(KlickeMaus(Mitte(stopp))); }});
+        }
+        schritte.push_back({"a second after the stop",
+                            [&] { return beobachter.seitStopp.isValid() && beobachter.seitStopp.elapsed() >= 1000; },
+                            [&] { spaltenNachSekunde = GibGehalteneRasterspalten(); }});
+        schritte.push_back({"rest after the stop", Ruhig, [] {}});
+        const std::string fehlt = Fuehre(schritte);
+        waechter.stop();
+        qApp->removeEventFilter(&beobachter);
+        Dienste().TabControl1Change = fraktalwechsel;
+        EXPECT_EQ(fehlt, "") << "this never came";
+        EXPECT_EQ(spaltenNachSekunde, 0) << "workers still held columns a second after the stop";
+        EXPECT_EQ(nachStopp, 0) << "drawings begun after the stop";
+        EXPECT_EQ(nachReiter, 0) << "drawings begun after the click on the greyed tab";
+        EXPECT_EQ(modulwechsel, 0) << "the greyed tab ran the module switch";
+        EXPECT_EQ(Form1->TabSet1->currentIndex(), mFraktale) << "the greyed tab took the click";
+        EXPECT_EQ(Modusnummer, mdLjapunow);
+        EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << "the stopped picture is not marked out of date";
+        if (!fehlt.empty())
+            break;
+    }
 }
 
 // With the menu bar shown, a click on each of its menus' titles while the picture draws opens

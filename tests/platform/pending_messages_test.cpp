@@ -17,6 +17,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -147,6 +148,55 @@ TEST(Nachrichtenverarbeitung, ASecondRunOfAWorkIsRefusedAndARequestWaitsForTheWo
     EXPECT_EQ(gelaufen, 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(gelaufen, 2);
+}
+
+// The user's stop: what waited for the work's end since before it (requests, held input, and
+// what they ask for in turn) knows that it was asked for before the stop; what was asked for
+// after it, or asked for again after it, and whatever comes from the event loop does not.
+TEST(Nachrichtenverarbeitung, WhatWasAskedForBeforeTheUsersStopKnowsItWhenItRuns)
+{
+    QWidget fenster;
+    auto *knopf = new QPushButton(QStringLiteral("a"), &fenster);
+    knopf->setGeometry(0, 0, 80, 25);
+    QObject kontext;
+    static const char nochmals = 0, einmal = 0;
+    std::vector<std::pair<std::string, bool>> gelaufen; // what ran, and whether before the stop
+    const auto merke = [&](std::string was) { gelaufen.emplace_back(std::move(was), VorDemStoppAngefragt()); };
+    QObject::connect(knopf, &QPushButton::clicked, knopf, [&] {
+        merke("the click held before the stop");
+        NachDerArbeit(&kontext, nullptr, [&] { merke("what the click asked for"); });
+    });
+    EXPECT_FALSE(VorDemStoppAngefragt());
+    {
+        TArbeitslauf lauf("test work");
+        NachDerArbeit(&kontext, nullptr, [&] {
+            merke("asked for before the stop");
+            // Messages processed inside it are new.
+            QTimer::singleShot(0, &kontext, [&] { merke("a timer inside it"); });
+            VerarbeiteNachrichten();
+        });
+        NachDerArbeit(&kontext, &nochmals, [&] { merke("asked for before and after the stop"); });
+        NachDerArbeit(&kontext, &einmal, [&] { merke("asked for once before the stop"); });
+        PosteKlick(knopf);
+        VerarbeiteNachrichten();
+        MeldeNutzerstopp();
+        NachDerArbeit(&kontext, nullptr, [&] { merke("asked for after the stop"); });
+        NachDerArbeit(&kontext, &nochmals, [&] { merke("asked for before and after the stop"); });
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const std::vector<std::pair<std::string, bool>> erwartet = {
+        {"the click held before the stop", true},
+        {"asked for before the stop", true},
+        {"a timer inside it", false},
+        {"asked for before and after the stop", false},
+        {"asked for once before the stop", true},
+        {"asked for after the stop", false},
+        {"what the click asked for", true},
+    };
+    EXPECT_EQ(gelaufen, erwartet);
+    EXPECT_FALSE(VorDemStoppAngefragt());
+    EXPECT_EQ(GibWartendeAnfragen(), 0);
 }
 
 } // namespace
