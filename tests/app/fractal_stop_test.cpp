@@ -89,13 +89,22 @@ bool Ruhig()
            && GibWartendeAnfragen() == 0;
 }
 
+// Whether a step count of the fractals is at its largest value, as the documents and cases of
+// this file set it: their drawings go on for minutes.
+bool LangeSchritte()
+{
+    return Funktionsspeicher[41].astep >= 6001 || Funktionsspeicher[42].astep >= 6001
+           || Funktionsspeicher[43].bstep >= 6001;
+}
+
 // Lets the program come to rest; a drawing that goes on (one at its largest step count) is
-// stopped. Whether it came to rest (or the program ended).
+// stopped. Any other drawing is let end, however long the machine takes for it: stopped, it
+// would leave its picture out of date. Whether it came to rest (or the program ended).
 bool Beruhige()
 {
     for (int i = 0; i < 20 && Form1 && !Ruhig(); ++i) {
-        LaufeBis(Ruhig, 100);
-        if (!Ruhig())
+        LaufeBis(Ruhig, i == 0 && !LangeSchritte() ? 60000 : 100);
+        if (Form1 && !Ruhig())
             StopButtonClick();
     }
     return !Form1 || Ruhig();
