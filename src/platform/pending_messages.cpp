@@ -651,7 +651,11 @@ public:
         } else if (!w) {
             return false; // the window system's window passes it on to the widget
         }
-        // Keys typed for the text field a lock took the keys from wait for it.
+        // Keys typed for the text field a lock took the keys from wait for it; once the user
+        // has clicked elsewhere in its window, what is typed is no longer the field's.
+        if (z.tastenfeld && w && w != z.tastenfeld && w->window() == z.tastenfeld->window()
+            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
+            z.tastenfeld = nullptr;
         if (halten && FuerDasTastenfeld(w, e))
             return Halte(z.tastenfeld, e, std::nullopt, true);
         // Input given while the controls moved goes to the control that was under the pointer,

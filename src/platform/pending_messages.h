@@ -165,7 +165,8 @@ void SetzeTastenpruefung(std::function<bool(QObject *ziel, const QKeyEvent &tast
 // While it lives, the keys typed into the window of `feld`, a text field that a work's lock took
 // the keys from, are the field's: held for it inside the work and given back to it once the work
 // has ended (the field taking the keys again where its window gave them to none), in their
-// order, so that the user's typing lands where it was typed; Return among them ends the field's
+// order, so that the user's typing lands where it was typed, until the user clicks elsewhere in
+// its window (a click on a locked control included); Return among them ends the field's
 // input then, and is a request now. Keys that ask for something else (a hotkey, a shortcut) or
 // work a control (Space, Tab, Escape) go where they went.
 class TTastenfeld

@@ -317,6 +317,50 @@ TEST(Nachrichtenverarbeitung, AStopButtonPassesInEveryWorkAndHeldInputComesBackA
     EXPECT_FALSE(WirdNachgereicht());
 }
 
+// A lock took the keys from a text field (it is disabled, its window has them): the keys typed
+// meanwhile are the field's, in their order, given back to it once the work has ended, Return
+// among them (a request all the same: it stops the work). Once the user clicked elsewhere in the
+// window, what is typed is no longer the field's.
+TEST(Nachrichtenverarbeitung, KeysTypedWhileALockHoldsTheirFieldComeBackToItUntilAClickElsewhere)
+{
+    for (const bool klickDazwischen : {false, true}) {
+        SCOPED_TRACE(klickDazwischen ? "a click on another field between" : "typed on");
+        QWidget fenster;
+        auto *feld = new QLineEdit(QStringLiteral("12"), &fenster);
+        feld->setGeometry(0, 0, 80, 25);
+        auto *anderes = new QLineEdit(&fenster);
+        anderes->setGeometry(0, 30, 80, 25);
+        auto *stopp = new QPushButton(QStringLiteral("Stopp"), &fenster);
+        stopp->setGeometry(0, 60, 80, 25);
+        fenster.show();
+        MeldeStoppknopf(stopp);
+        int gestoppt = 0, ende = 0;
+        QObject::connect(feld, &QLineEdit::returnPressed, feld, [&] { ++ende; });
+        {
+            TArbeitslauf lauf("locked field work");
+            lauf.BeiEingabe([&] { ++gestoppt; });
+            const TTastenfeld tastenfeld(feld);
+            feld->setEnabled(false);
+            anderes->setEnabled(false);
+            PosteTaste(&fenster, Qt::Key_3, QStringLiteral("3"));
+            if (klickDazwischen)
+                PosteKlick(anderes);
+            PosteTaste(&fenster, Qt::Key_4, QStringLiteral("4"));
+            PosteTaste(&fenster, Qt::Key_Return, QStringLiteral("\r"));
+            VerarbeiteNachrichten();
+            EXPECT_EQ(feld->text(), QStringLiteral("12")) << "a key reached the locked field inside the work";
+            EXPECT_EQ(gestoppt, 1) << "Return stops the work";
+            feld->setEnabled(true);
+            anderes->setEnabled(true);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(feld->text(), klickDazwischen ? QStringLiteral("123") : QStringLiteral("1234"));
+        EXPECT_EQ(ende, klickDazwischen ? 0 : 1);
+        EXPECT_EQ(anderes->text(), QString());
+        EXPECT_EQ(GibWartendeAnfragen(), 0);
+    }
+}
+
 TEST(Nachrichtenverarbeitung, AQuestionAskedInsideAWorkTakesItsAnswerAndNothingWaitingStartsWhileItIsOpen)
 {
     QWidget fenster;
