@@ -436,10 +436,11 @@ private:
                     if (ruhe->hasFocus())
                         return true;
                 }
-                if (Drueckbar(w)) {
-                    fenster->setFocus(Qt::OtherFocusReason);
-                    return fenster->hasFocus();
-                }
+                // Else the window keeps the keys: neither a button nor a text field the user
+                // did not choose takes them (a full-screen field hidden by F11 passed them to the
+                // range edit beside it, which took the next digit).
+                fenster->setFocus(Qt::OtherFocusReason);
+                return fenster->hasFocus();
             }
         }
         zuletzt.insert(fenster, w);

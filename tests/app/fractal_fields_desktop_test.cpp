@@ -12,6 +12,7 @@
 #include "fractals/fractal_panels.h"
 #include "platform/pending_messages.h"
 #include "windows/file_dialogs.h"
+#include "windows/presentation_layout.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,6 +27,8 @@ namespace {
 constexpr int kGrenzeMs = 120000;
 constexpr std::uint32_t kReturn = 0xff0d;
 constexpr std::uint32_t kStrg = 0xffe3; // Control_L
+constexpr std::uint32_t kF11 = 0xffc8;
+constexpr std::uint32_t kEnde = 0xff57;
 
 bool Ruhig() { return GibZeichentiefe() == 0 && !FraktalzeichnungWartet() && GibWartendeAnfragen() == 0; }
 
@@ -76,6 +79,8 @@ protected:
             StopButtonClick();
             WarteBis(Ruhig, kGrenzeMs);
         }
+        if (Form1 && Praesentationsmodus)
+            BeendeVollbild(nullptr);
         Desktopprogrammtest::TearDown();
     }
 
@@ -244,6 +249,42 @@ TEST_F(FraktalfelderAmDesktop, AClickIntoTheNextFieldAndItsKeysLandWhileThePictu
     EXPECT_TRUE(sequenz->hasFocus()) << "\"Sequenz\" has not the keys";
     ASSERT_FALSE(wache.werte.empty()) << "leaving \"max.\" drew no picture";
     EXPECT_EQ(wache.werte.front(), 3000);
+}
+
+// "Schritte" of the full screen typed into, then F11 out: the field hides with the full-screen
+// panel, and the digit typed next changes no field the user did not choose. (Qt passed the keys
+// to the range edit "x von" beside the hidden field, and the digit went into the drawing range.)
+TEST_F(FraktalfelderAmDesktop, AfterF11OutOfAFieldTheNextKeyChangesNoOtherField)
+{
+    ASSERT_NO_FATAL_FAILURE(WaehleTyp(kSchritte));
+    ASSERT_TRUE(TippeTaste(kF11));
+    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && Graphik->fertiggewechselt && Ruhig(); }, kGrenzeMs));
+    QLineEdit *feld = nullptr;
+    for (QLineEdit *e : Graphik->findChildren<QLineEdit *>(QStringLiteral("Edit9")))
+        if (e->isVisible())
+            feld = e;
+    ASSERT_TRUE(feld) << "no \"Schritte\" in full screen";
+    ASSERT_TRUE(KlickeMaus(AmEnde(feld)));
+    ASSERT_TRUE(WarteBis([feld] { return feld->hasFocus() && feld->window()->isActiveWindow(); }, kGrenzeMs));
+    ASSERT_TRUE(TippeTaste(kEnde));
+    ASSERT_TRUE(TippeTaste(kF11));
+    ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Graphik->fertiggewechselt && Ruhig(); }, kGrenzeMs));
+    // The texts of every field of both windows, before and after the digit.
+    const auto texte = [] {
+        std::vector<std::pair<std::string, QString>> alle;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
+                alle.emplace_back(e->objectName().toStdString(), e->text());
+        return alle;
+    };
+    const auto vorher = texte();
+    ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() != nullptr; }, kGrenzeMs));
+    ASSERT_TRUE(TippeTaste('7'));
+    WarteBis([] { return false; }, 1000);
+    const auto nachher = texte();
+    ASSERT_EQ(vorher.size(), nachher.size());
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_EQ(nachher[i].second, vorher[i].second) << vorher[i].first << " took the digit";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/control_lookup.h"
 #include "platform/pending_messages.h"
 #include "platform/window_system.h"
+#include "windows/paint_box.h"
 #include "shell/services.h"
 
 #include <QAbstractButton>
