@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -136,10 +137,33 @@ QRect GibRahmenrechteck(const QWidget *fenster)
     return fenster ? fenster->geometry().marginsAdded(GibFensterrahmen(fenster)) : QRect();
 }
 
+namespace {
+// The frame corner the program last asked for a hidden window, and Qt's place of the window
+// right after. A window manager under load releases a window hidden just before (it takes it out
+// of its frame and leaves it at the frame's corner) only after that: the release overwrites the
+// place asked, and its place is kept then as the window manager's (kFreigabe) until the window
+// shows, which puts the window at the corner asked after all.
+constexpr char kVerlangteEcke[] = "schulmathe_verlangte_ecke";
+constexpr char kVerlangterPlatz[] = "schulmathe_verlangter_platz";
+constexpr char kFreigabe[] = "schulmathe_platz_der_freigabe";
+
+void SetzeRahmeneckeJetzt(QWidget *fenster, const QPoint &ecke);
+} // namespace
+
 void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke)
 {
     if (!fenster)
         return;
+    SetzeRahmeneckeJetzt(fenster, ecke);
+    const bool verborgen = fenster->isWindow() && fenster->testAttribute(Qt::WA_WState_Created) && !fenster->isVisible();
+    fenster->setProperty(kVerlangteEcke, verborgen ? QVariant(ecke) : QVariant());
+    fenster->setProperty(kVerlangterPlatz, verborgen ? QVariant(fenster->geometry().topLeft()) : QVariant());
+    fenster->setProperty(kFreigabe, QVariant());
+}
+
+namespace {
+void SetzeRahmeneckeJetzt(QWidget *fenster, const QPoint &ecke)
+{
     // Qt places the frame itself when it knows the frame, and for a window not made yet (the
     // window manager frames it at that place); a window made but not framed yet is placed
     // by its inside.
@@ -158,6 +182,7 @@ void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke)
     if (fenster->geometry().topLeft() != innen)
         fenster->setGeometry(QRect(innen, fenster->size()));
 }
+} // namespace
 
 void SetzeFensterrahmen(std::optional<QMargins> rahmen)
 {
@@ -460,6 +485,12 @@ bool HatEigenenPlatz(const QWidget *w)
            && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
+void VergissVerlangtenPlatz(QWidget *fenster)
+{
+    for (const char *name : {kVerlangteEcke, kVerlangterPlatz, kFreigabe})
+        fenster->setProperty(name, QVariant());
+}
+
 class TFensterplatzregel : public TAnwendungsfilter
 {
 public:
@@ -476,10 +507,22 @@ public:
             return false;
         if (fenster->isVisible() && Gerahmt(fenster) && !fenster->property(kGerahmt).toBool())
             fenster->setProperty(kGerahmt, true);
+        if (typ == QEvent::Move && ereignis->spontaneous() && !fenster->isVisible()
+            && fenster->property(kVerlangterPlatz).isValid()) {
+            // The window system moved the hidden window off the place the program asked for:
+            // the window manager's late release of it (a move from that place), or a place
+            // asked otherwise since, which holds.
+            const auto *bewegung = static_cast<QMoveEvent *>(ereignis);
+            if (bewegung->oldPos() == fenster->property(kVerlangterPlatz).toPoint())
+                fenster->setProperty(kFreigabe, bewegung->pos());
+            else
+                VergissVerlangtenPlatz(fenster);
+        }
         if (typ == QEvent::Resize || ereignis->spontaneous())
             return false;
         switch (typ) {
         case QEvent::Hide:
+            VergissVerlangtenPlatz(fenster);
             // Only a window the window manager had framed: its inside is where the user saw it
             // (before, Qt may hold the place asked for the frame as the inside's).
             if (HatEigenenPlatz(fenster) && (Gerahmt(fenster) || fenster->property(kGerahmt).toBool()))
@@ -499,6 +542,15 @@ public:
             // Placed by its inside, which Qt hands on as it is whether it knows the frame or not.
             if (platz.isValid() && HatEigenenPlatz(fenster))
                 fenster->setGeometry(QRect(platz.toRect().topLeft(), fenster->size()));
+            // Left by the window manager's late release where the program had not asked for it:
+            // placed at the frame corner asked (a window held by its rule's watch is placed by
+            // the watch as it shows).
+            const QVariant freigabe = fenster->property(kFreigabe), ecke = fenster->property(kVerlangteEcke);
+            VergissVerlangtenPlatz(fenster);
+            if (freigabe.isValid() && ecke.isValid() && fenster->geometry().topLeft() == freigabe.toPoint()
+                && HatEigenenPlatz(fenster)
+                && !fenster->findChild<QObject *>(QLatin1String(kRahmenplatzName), Qt::FindDirectChildrenOnly))
+                SetzeRahmeneckeJetzt(fenster, ecke.toPoint());
             break;
         }
         default:
