@@ -4,7 +4,7 @@
 // Return. (A preview that drew for more than a moment locked the controls: the field lost its
 // keys and its focus, and its focus-out drew the picture for the digits typed so far.) And the
 // field left at once for the next one: the click and the keys typed there land too.
-#include "desktop_program_fixture.h"
+#include "fractal_desktop_fixture.h"
 #include "support/desktop.h"
 
 #include "fractals/fractal_interaction.h"
@@ -29,8 +29,6 @@ constexpr std::uint32_t kReturn = 0xff0d;
 constexpr std::uint32_t kStrg = 0xffe3; // Control_L
 constexpr std::uint32_t kF11 = 0xffc8;
 constexpr std::uint32_t kEnde = 0xff57;
-
-bool Ruhig() { return GibZeichentiefe() == 0 && !FraktalzeichnungWartet() && GibWartendeAnfragen() == 0; }
 
 QPoint AmEnde(const QLineEdit *feld) { return feld->mapToGlobal(QPoint(feld->width() - 4, feld->height() / 2)); }
 
@@ -70,19 +68,9 @@ struct TFeld
 const TFeld kSchritte{"Mandelbrot \"Schritte\"", 0, "Edit5", 41, &TFunktionSpeicher::astep};
 const TFeld kMax{"Lyapunov \"max.\"", 2, "Edit8", 43, &TFunktionSpeicher::bstep};
 
-class FraktalfelderAmDesktop : public Desktopprogrammtest
+class FraktalfelderAmDesktop : public Fraktaldesktoptest
 {
 protected:
-    void TearDown() override
-    {
-        if (Form1) {
-            StopButtonClick();
-            WarteBis(Ruhig, kGrenzeMs);
-        }
-        if (Form1 && Praesentationsmodus)
-            BeendeVollbild(nullptr);
-        Desktopprogrammtest::TearDown();
-    }
 
     // The program started anew with a document of the type whose step count is 6001 (its
     // preview draws for seconds).

@@ -3,7 +3,7 @@
 // second F11, each during a drawing at 6001 steps; a document at 6001 steps, come by the start or
 // by Ctrl+O, whose drawing F11 in and out or a click on the greyed module tab meets before
 // "Stopp"; and the menu bar's titles, which take no click while a drawing runs.
-#include "desktop_program_fixture.h"
+#include "fractal_desktop_fixture.h"
 #include "support/desktop.h"
 
 #include "fractals/fractal_module.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr int kGrenzeMs = 30000;
 constexpr std::uint32_t kF11 = 0xffc8;
 
-class FraktalstoppAmDesktop : public Desktopprogrammtest
+class FraktalstoppAmDesktop : public Fraktaldesktoptest
 {
 protected:
     void SetUp() override
@@ -46,20 +46,10 @@ protected:
     }
     void TearDown() override
     {
-        if (Form1) {
-            StopButtonClick();
-            WarteBis(Ruhig, kGrenzeMs);
-        }
-        if (Form1 && Praesentationsmodus)
-            BeendeVollbild(nullptr);
+        BeendeFraktalarbeit();
         if (Form1 && Graphik && Graphik->gross && Graphik->GroesserButton2)
             Graphik->GroesserButton2->click();
         Programmstarttest::TearDown();
-    }
-
-    static bool Ruhig()
-    {
-        return GibZeichentiefe() == 0 && !FraktalzeichnungWartet() && GibWartendeAnfragen() == 0;
     }
     static bool ZeichnetBild()
     {

@@ -179,6 +179,27 @@ protected:
         SetzeArbeitsflaeche(QRect());
     }
 
+    // "Stochastik" in "Vollbild" at 100 %, switched as the user does (the buttons keep the scale
+    // shown), the graph window covering the screen.
+    static void ZeigeStochastikImVollbildBei100()
+    {
+        if (Graphik->gross)
+            Form1->GroesserButton->click();
+        ASSERT_FALSE(Graphik->gross);
+        Klicke(mStochastik);
+        StartePraesentation(true);
+        ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
+        ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
+    }
+
+    // Where a dialog of `groesse` stands below the bar's page control: its frame's right edge 2
+    // pixels inside the control's.
+    static QPoint UnterDerLeiste(const QSize &groesse)
+    {
+        const QRect r = AufSchirm(Graphik->PageControlStochGra);
+        return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
+    }
+
     // The program ended and started again on the whole screen: every window fresh, never shown.
     void StarteNeu()
     {
@@ -310,20 +331,8 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
 // away by the user stays where the user put it.
 TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerStayBelowTheBarThroughFullScreenScaleSwitches)
 {
-    // At 100 %, switched as the user does (the buttons keep the scale shown).
-    if (Graphik->gross)
-        Form1->GroesserButton->click();
-    ASSERT_FALSE(Graphik->gross);
-    Klicke(mStochastik);
-    StartePraesentation(true);
-    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
-    ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
-    // Below the bar's page control, the frame's right edge 2 pixels inside the control's.
-    const auto soll = [](const QSize &groesse) {
-        const QRect r = AufSchirm(Graphik->PageControlStochGra);
-        return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
-    };
-    const auto amPlatz = [&soll](const QRect &r) { return r.topLeft() == soll(r.size()); };
+    ASSERT_NO_FATAL_FAILURE(ZeigeStochastikImVollbildBei100());
+    const auto amPlatz = [](const QRect &r) { return r.topLeft() == UnterDerLeiste(r.size()); };
     auto *skala = Graphik->GroesserButton2;
     ASSERT_NE(skala, nullptr);
     const struct
@@ -405,17 +414,8 @@ TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerStayBelowTheBarThroughFull
 // ended, as on a loaded machine (a push of the window manager's is no place of the user's).
 TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerFollowTheBarThroughTheScaleButtonClicked)
 {
-    if (Graphik->gross)
-        Form1->GroesserButton->click();
-    ASSERT_FALSE(Graphik->gross);
-    Klicke(mStochastik);
-    StartePraesentation(true);
-    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
-    ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
-    const auto amPlatz = [](const QRect &r) {
-        const QRect bar = AufSchirm(Graphik->PageControlStochGra);
-        return r.topLeft() == QPoint(bar.right() - 1 - r.width(), bar.bottom() + 1);
-    };
+    ASSERT_NO_FATAL_FAILURE(ZeigeStochastikImVollbildBei100());
+    const auto amPlatz = [](const QRect &r) { return r.topLeft() == UnterDerLeiste(r.size()); };
     const struct
     {
         const char *fenster;
