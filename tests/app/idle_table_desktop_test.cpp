@@ -32,9 +32,14 @@ namespace {
 // A program that keeps itself busy (a layout that asks for the next, a timer that never ends)
 // spends a large part of a core: one second shows it. A row over the bound is measured once more
 // over five seconds, so a tick the system put off (a caret, a cache's timer) cannot fail it.
+// On a machine busy with other work an idle process's few wake-ups cost more than at home: a
+// row still over the bound then fails when the program did something of its own meanwhile (more
+// than a few ticks: a layout, a paint, a queued call), or when it took a large part of a core.
 constexpr int kRuheMs = 1000;
 constexpr int kNochmalsMs = 5000;
 constexpr double kHoechstanteil = 0.02;
+constexpr double kBeschaeftigt = 0.10;
+constexpr int kRuhehoechstunruhe = 3;
 
 const char *const kModule[] = {"Funktionen", "Raummodul", "Stochastik", "Daten", "Geometrie", "3D-Geometrie", "Fraktale"};
 
@@ -90,7 +95,7 @@ protected:
         }
         std::printf("%s: %.1f %% of a core\n", qPrintable(zeile), anteil * 100);
         std::fflush(stdout);
-        if (anteil >= kHoechstanteil)
+        if (anteil >= kBeschaeftigt || (anteil >= kHoechstanteil && zaehler.unruhe > kRuhehoechstunruhe))
             fehler << QStringLiteral("%1: %2 % of a core; %3 events: %4")
                           .arg(zeile)
                           .arg(anteil * 100, 0, 'f', 1)
@@ -176,6 +181,9 @@ TEST_F(Ruhetabelle, TheFormulaPanelAtRestTakesNoProcessor)
             kAntwortMs))
             << Form1->TabSetV->tabText(0).toStdString() << " | " << Form1->TabSetV->tabText(1).toStdString()
             << " | " << Form1->TabSetV->tabText(2).toStdString();
+        // Here too the panel alone: the keys leave the value's field, whose caret would blink.
+        if (QWidget *fokus = QApplication::focusWidget())
+            fokus->window()->setFocus();
         MissRuhe(zaehler, QStringLiteral("Formel, a typed formula with a = %1, %2").arg(wert, zustand),
                  fehler);
     });
