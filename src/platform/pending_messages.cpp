@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -403,6 +405,19 @@ bool IstAnfrage(QObject *ziel, QEvent *e)
     }
 }
 
+// The editing keys with Ctrl a text field takes before any shortcut of its window.
+bool IstEditiertaste(const QKeyEvent *taste)
+{
+    static constexpr QKeySequence::StandardKey kEditiertasten[] = {
+        QKeySequence::SelectAll,       QKeySequence::Undo,           QKeySequence::Redo,
+        QKeySequence::Cut,             QKeySequence::Copy,           QKeySequence::Paste,
+        QKeySequence::MoveToNextWord,  QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+    };
+    return std::any_of(std::begin(kEditiertasten), std::end(kEditiertasten),
+                       [taste](QKeySequence::StandardKey k) { return taste->matches(k); });
+}
+
 // Whether the key `e` to `w` was typed for the text field a lock took the keys from: a key that
 // edits text, or Return, given to another control of the field's window while the field is
 // locked.
@@ -414,7 +429,7 @@ bool FuerDasTastenfeld(QWidget *w, QEvent *e)
         return false;
     const auto *taste = static_cast<QKeyEvent *>(e);
     if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
+        return IstEditiertaste(taste) && (e->type() == QEvent::KeyRelease || !IstAnfrage(w, e));
     switch (taste->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -652,9 +667,12 @@ public:
             return false; // the window system's window passes it on to the widget
         }
         // Keys typed for the text field a lock took the keys from wait for it; once the user
-        // has clicked elsewhere in its window, what is typed is no longer the field's.
+        // has clicked elsewhere in its window, what is typed is no longer the field's. (A click
+        // on the locked field itself goes on to its parents: it keeps the keys the field's.)
         if (z.tastenfeld && w && w != z.tastenfeld && w->window() == z.tastenfeld->window()
-            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
+            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            && !z.tastenfeld->rect().contains(z.tastenfeld->mapFromGlobal(
+                static_cast<QMouseEvent *>(e)->globalPosition().toPoint())))
             z.tastenfeld = nullptr;
         if (halten && FuerDasTastenfeld(w, e))
             return Halte(z.tastenfeld, e, std::nullopt, true);

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -34,13 +35,15 @@ QPoint AmEnde(const QLineEdit *feld) { return feld->mapToGlobal(QPoint(feld->wid
 
 // Gives the actions one by one, `abstandMs` apart, from a timer: the timer runs inside the
 // program's message processing too, as a hand on the keyboard goes on while the program draws.
-bool ImTakt(const std::vector<std::function<void()>> &taten, int abstandMs)
+// The action `wartend` comes once `bis` holds, as a user waits to see what the program does.
+bool ImTakt(const std::vector<std::function<void()>> &taten, int abstandMs, std::size_t wartend = SIZE_MAX,
+            const std::function<bool()> &bis = {})
 {
     std::size_t i = 0;
     QTimer takt;
     takt.setInterval(abstandMs);
     QObject::connect(&takt, &QTimer::timeout, [&] {
-        if (i < taten.size())
+        if (i < taten.size() && (i != wartend || bis()))
             taten[i++]();
     });
     takt.start();
@@ -237,6 +240,40 @@ TEST_F(FraktalfelderAmDesktop, AClickIntoTheNextFieldAndItsKeysLandWhileThePictu
     EXPECT_TRUE(sequenz->hasFocus()) << "\"Sequenz\" has not the keys";
     ASSERT_FALSE(wache.werte.empty()) << "leaving \"max.\" drew no picture";
     EXPECT_EQ(wache.werte.front(), 3000);
+}
+
+// "max." typed and Return given: while the picture draws, the user clicks into the greyed field,
+// selects its text with Ctrl+A and types a new value. The keys are the field's: they land there
+// once the picture has ended, and the new value marks the picture. (The click went on from the
+// greyed field to its panel, which counted as a click elsewhere: the keys, Ctrl+A among them,
+// went nowhere.)
+TEST_F(FraktalfelderAmDesktop, KeysTypedAfterAClickIntoTheLockedFieldLandThereAfterThePicture)
+{
+    ASSERT_NO_FATAL_FAILURE(WaehleTyp(kMax));
+    ASSERT_NO_FATAL_FAILURE(SofortNeu());
+    auto *max = Fraktalelement<QLineEdit>(kMax.edit);
+    ASSERT_NO_FATAL_FAILURE(WaehleFeld(max));
+
+    TBildwache wache(kMax);
+    bool gesperrt = false;
+    std::vector<std::function<void()>> taten = Tasten(QStringLiteral("6000"));
+    taten.push_back([] { EXPECT_TRUE(TippeTaste(kReturn)); });
+    taten.push_back([&] {
+        gesperrt = !max->isEnabled();
+        EXPECT_TRUE(KlickeMaus(AmEnde(max)));
+    });
+    taten.push_back([] { EXPECT_TRUE(TippeKuerzel(kStrg, 'a')); });
+    for (const auto &taste : Tasten(QStringLiteral("25")))
+        taten.push_back(taste);
+    // The click once the picture draws.
+    ASSERT_TRUE(ImTakt(taten, 8, 5, [&] { return wache.zeichnet; }));
+    EXPECT_TRUE(gesperrt) << "the picture had ended before the click";
+    EXPECT_TRUE(WarteBis([&] { return max->text() == QStringLiteral("25") && Ruhig(); }, kGrenzeMs))
+        << "\"max.\" reads \"" << max->text().toStdString() << "\"";
+    EXPECT_TRUE(max->hasFocus()) << "\"max.\" has not the keys";
+    EXPECT_EQ(Funktionsspeicher[kMax.satz].*kMax.wert, 25);
+    EXPECT_EQ(wache.werte, std::vector<double>{6000}) << "pictures drawn: " << wache.werte.size();
+    EXPECT_TRUE(FraktalbildVeraltet()) << "the new value left the picture current";
 }
 
 // "Schritte" of the full screen typed into, then F11 out: the field hides with the full-screen

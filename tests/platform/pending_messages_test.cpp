@@ -319,12 +319,26 @@ TEST(Nachrichtenverarbeitung, AStopButtonPassesInEveryWorkAndHeldInputComesBackA
 
 // A lock took the keys from a text field (it is disabled, its window has them): the keys typed
 // meanwhile are the field's, in their order, given back to it once the work has ended, Return
-// among them (a request all the same: it stops the work). Once the user clicked elsewhere in the
-// window, what is typed is no longer the field's.
+// among them (a request all the same: it stops the work), and the field's own editing keys with
+// Ctrl too (Ctrl+A to type the value anew). A click on the field itself keeps them its own; once
+// the user clicked elsewhere in the window, what is typed is no longer the field's.
 TEST(Nachrichtenverarbeitung, KeysTypedWhileALockHoldsTheirFieldComeBackToItUntilAClickElsewhere)
 {
-    for (const bool klickDazwischen : {false, true}) {
-        SCOPED_TRACE(klickDazwischen ? "a click on another field between" : "typed on");
+    enum class TDazwischen { Nichts, KlickAufsFeld, KlickAufsAndere, AllesMarkiert };
+    const struct
+    {
+        const char *name;
+        TDazwischen dazwischen;
+        const char *text; // the field's text afterwards
+        int ende;         // its Return, given back
+    } zeilen[] = {
+        {"typed on", TDazwischen::Nichts, "1234", 1},
+        {"a click on the locked field itself between", TDazwischen::KlickAufsFeld, "1234", 1},
+        {"a click on another field between", TDazwischen::KlickAufsAndere, "123", 0},
+        {"Ctrl+A first", TDazwischen::AllesMarkiert, "34", 1},
+    };
+    for (const auto &zeile : zeilen) {
+        SCOPED_TRACE(zeile.name);
         QWidget fenster;
         auto *feld = new QLineEdit(QStringLiteral("12"), &fenster);
         feld->setGeometry(0, 0, 80, 25);
@@ -342,8 +356,13 @@ TEST(Nachrichtenverarbeitung, KeysTypedWhileALockHoldsTheirFieldComeBackToItUnti
             const TTastenfeld tastenfeld(feld);
             feld->setEnabled(false);
             anderes->setEnabled(false);
+            if (zeile.dazwischen == TDazwischen::AllesMarkiert)
+                PosteTaste(&fenster, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
             PosteTaste(&fenster, Qt::Key_3, QStringLiteral("3"));
-            if (klickDazwischen)
+            // A click on a disabled control goes on to its parents, as the window system's does.
+            if (zeile.dazwischen == TDazwischen::KlickAufsFeld)
+                PosteKlick(feld);
+            if (zeile.dazwischen == TDazwischen::KlickAufsAndere)
                 PosteKlick(anderes);
             PosteTaste(&fenster, Qt::Key_4, QStringLiteral("4"));
             PosteTaste(&fenster, Qt::Key_Return, QStringLiteral("\r"));
@@ -354,8 +373,8 @@ TEST(Nachrichtenverarbeitung, KeysTypedWhileALockHoldsTheirFieldComeBackToItUnti
             anderes->setEnabled(true);
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(feld->text(), klickDazwischen ? QStringLiteral("123") : QStringLiteral("1234"));
-        EXPECT_EQ(ende, klickDazwischen ? 0 : 1);
+        EXPECT_EQ(feld->text(), QLatin1String(zeile.text));
+        EXPECT_EQ(ende, zeile.ende);
         EXPECT_EQ(anderes->text(), QString());
         EXPECT_EQ(GibWartendeAnfragen(), 0);
     }
