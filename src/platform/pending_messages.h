@@ -166,9 +166,11 @@ void SetzeTastenpruefung(std::function<bool(QObject *ziel, const QKeyEvent &tast
 // the keys from, are the field's: held for it inside the work and given back to it once the work
 // has ended (the field taking the keys again where its window gave them to none), in their
 // order, so that the user's typing lands where it was typed, until the user clicks elsewhere in
-// its window (a click on a locked control included); Return among them ends the field's
-// input then, and is a request now. Keys that ask for something else (a hotkey, a shortcut) or
-// work a control (Space, Tab, Escape) go where they went.
+// its window (a click on another locked control included; one on the field itself keeps them
+// its own); Return among them ends the field's input then, and is a request now. The field's
+// editing keys with Ctrl (select all, undo, cut, copy, paste, the word keys) are its own too;
+// keys that ask for something else (a hotkey, a shortcut) or work a control (Space, Tab,
+// Escape) go where they went.
 class TTastenfeld
 {
 public:
