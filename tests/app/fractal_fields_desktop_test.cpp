@@ -5,6 +5,7 @@
 // keys and its focus, and its focus-out drew the picture for the digits typed so far.) And the
 // field left at once for the next one: the click and the keys typed there land too.
 #include "fractal_desktop_fixture.h"
+#include "fractal_stopper.h"
 #include "support/desktop.h"
 
 #include "fractals/fractal_interaction.h"
@@ -98,15 +99,8 @@ protected:
 
     static void StoppeBisRuhig()
     {
-        QTimer halt;
-        halt.setInterval(0);
-        QObject::connect(&halt, &QTimer::timeout, [] {
-            if (GibZeichentiefe() > 0 || FraktalzeichnungWartet())
-                StopButtonClick();
-        });
-        halt.start();
+        TFraktalstopper halt;
         ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
-        halt.stop();
     }
 
     void WaehleTyp(const TFeld &feld)

@@ -1,6 +1,7 @@
 // "Vollbild" on a real X server with a window manager: leaving full screen gives the graph window
 // back the docked frame it had before, round after round, the docked frame of the new scale after
 // a scale switch made in full screen, and leaves a place the user then gives the window alone.
+#include "fractal_stopper.h"
 #include "program_start_fixture.h"
 #include "support/desktop.h"
 
@@ -777,13 +778,7 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
     // Every drawing stopped while `tun` runs and the program settles after it, also one that
     // starts meanwhile (a timer that runs between its columns stops it, as "Stopp" does).
     const auto ohneZeichnung = [&](const std::function<void()> &tun) {
-        QTimer stopp;
-        stopp.setInterval(0);
-        QObject::connect(&stopp, &QTimer::timeout, [] {
-            if (GibZeichentiefe() > 0 || FraktalzeichnungWartet())
-                StopButtonClick();
-        });
-        stopp.start();
+        const TFraktalstopper stopp;
         if (GibZeichentiefe() > 0 || FraktalzeichnungWartet())
             StopButtonClick();
         tun();
@@ -852,13 +847,7 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
         ASSERT_TRUE(waehrendEsZeichnet([] { return TippeTaste(kF11); })) << "no drawing after the open";
         // Once the scale has switched, the whole picture at the new scale is not waited for: it
         // is stopped as it draws, as the user would.
-        QTimer danach;
-        danach.setInterval(0);
-        QObject::connect(&danach, &QTimer::timeout, [&] {
-            if (Graphik->gross == gross && (GibZeichentiefe() > 0 || FraktalzeichnungWartet()))
-                StopButtonClick();
-        });
-        danach.start();
+        TFraktalstopper danach([&] { return Graphik->gross == gross; });
         // The full screen draws the picture at its size: the bar's scale button clicked while it
         // does (the press and release as the window system hands them to the button, which may
         // not stand where the X server has the window yet on a loaded machine).
@@ -876,7 +865,7 @@ TEST_F(Vollbildrunden, AScaleSwitchInFullScreenWhileALyapunovDocumentDrawsLaysOu
             [] { return Praesentationsmodus && Graphik->GroesserButton2->isVisible(); }))
             << "no drawing in full screen; " << Fensterbefund();
         ASSERT_TRUE(WarteBis([&] { return Graphik->gross == gross && DecktSchirm(); }, kAntwortMs)) << Fensterbefund();
-        danach.stop();
+        danach.Ende();
         ASSERT_TRUE(halteAn());
         Laufe();
         const QStringList jetzt = GibLeistenbild();
