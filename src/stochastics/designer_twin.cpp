@@ -358,8 +358,7 @@ void GrafikSpeedButton113Click()
         d.close();
         return;
     }
-    if (Graphik)
-        PlatziereUnter(&d, Graphik->PageControlStochGra);
+    PlatziereUnterStochreitern(&d);
     d.show();
     AktualisiereBaum2();
 }

@@ -303,38 +303,28 @@ QPoint DialogplatzUnter(const QRect &bezug, const QSize &groesse, const QRect &b
     return p;
 }
 
-void PlatziereUnter(QWidget *dialog, const QRect &bezugGlobal)
+void PlatziereUnterStochreitern(QWidget *dialog, bool unterFarbfenster)
 {
-    const QRect bereich = VerfuegbarerBereich(bezugGlobal.bottomRight());
-    PlatziereRahmen(dialog, [bezugGlobal, bereich](const QSize &rahmen) {
-        return DialogplatzUnter(bezugGlobal, rahmen, bereich);
-    });
-}
-
-namespace {
-
-// Places the dialog below the screen rectangle that `bezug` gives at each call: the rule reads
-// the control anew, so the dialog follows it when the control moves or grows (a scale switch).
-void PlatziereUnterFolgend(QWidget *dialog, std::function<QRect()> bezug)
-{
+    if (!Graphik || !Graphik->PageControlStochGra)
+        return;
+    // The rule reads the tabs anew at each call, so the dialog follows them when they move or
+    // grow (a scale switch).
     PlatziereRahmen(
         dialog,
-        [bezug = std::move(bezug)](const QSize &rahmen) {
-            const QRect r = bezug();
-            return DialogplatzUnter(r, rahmen, VerfuegbarerBereich(r.bottomRight()));
+        [dialog, reiter = QPointer<QWidget>(Graphik->PageControlStochGra), unterFarbfenster](const QSize &rahmen) {
+            if (!reiter)
+                return GibRahmenrechteck(dialog).topLeft();
+            QRect bezug(reiter->mapToGlobal(QPoint(0, 0)), reiter->size());
+            if (unterFarbfenster) {
+                // The 3D colour window may lie just there: the dialog goes below it.
+                QWidget *farbe = GibFormular(QStringLiteral("FarbRot"));
+                const int oben = UnterFarbfenster(bezug.bottom() + 1,
+                                                  farbe && farbe->isVisible() ? GibRahmenrechteck(farbe) : QRect());
+                bezug.setBottom(oben - 1);
+            }
+            return DialogplatzUnter(bezug, rahmen, VerfuegbarerBereich(bezug.bottomRight()));
         },
         TRegelart::folgt);
-}
-
-} // namespace
-
-void PlatziereUnter(QWidget *dialog, const QWidget *bezug)
-{
-    if (!bezug)
-        return;
-    PlatziereUnterFolgend(dialog, [ort = QPointer<const QWidget>(bezug), alt = QRect(bezug->mapToGlobal(QPoint(0, 0)), bezug->size())] {
-        return ort ? QRect(ort->mapToGlobal(QPoint(0, 0)), ort->size()) : alt;
-    });
 }
 
 void GrafikStochdlgKnopf(int seite)
@@ -346,19 +336,7 @@ void GrafikStochdlgKnopf(int seite)
         d->hide();
         return;
     }
-    if (Graphik && Graphik->PageControlStochGra) {
-        PlatziereUnterFolgend(d, [reiter = QPointer<QWidget>(Graphik->PageControlStochGra)] {
-            if (!reiter)
-                return QRect();
-            QRect bezug(reiter->mapToGlobal(QPoint(0, 0)), reiter->size());
-            // The 3D colour window may lie just there: the dialog goes below it.
-            QWidget *farbe = GibFormular(QStringLiteral("FarbRot"));
-            const int oben =
-                UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? GibRahmenrechteck(farbe) : QRect());
-            bezug.setBottom(oben - 1);
-            return bezug;
-        });
-    }
+    PlatziereUnterStochreitern(d, true);
     d->Zeige(seite);
     if (auto *p = GibElement<QWidget>(d, QStringLiteral("Panel1")))
         p->setVisible(Form1 && Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() == sTest);

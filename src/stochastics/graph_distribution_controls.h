@@ -21,10 +21,11 @@ void ErzeugeGrafikVerteilungsseiten();
 // screen's available area) where it fits.
 QPoint DialogplatzUnter(const QRect &bezugGlobal, const QSize &groesse, const QRect &bereich);
 
-// Places the dialog by its frame below the control `bezug` as DialogplatzUnter says (at the
-// size the dialog takes as it shows), or below the screen rectangle `bezugGlobal`.
-void PlatziereUnter(QWidget *dialog, const QWidget *bezug);
-void PlatziereUnter(QWidget *dialog, const QRect &bezugGlobal);
+// Places the dialog below the graph window's stochastics page tabs `PageControlStochGra`,
+// as DialogplatzUnter says, following the tabs when they move or grow (a scale switch); with
+// `unterFarbfenster`, below the visible 3D colour window when that lies there (UnterFarbfenster).
+// The settings dialog, the tree designer and the urn dialog open there.
+void PlatziereUnterStochreitern(QWidget *dialog, bool unterFarbfenster = false);
 
 // The top of the settings dialog when the page tabs end at `unten` (screen pixels): below the
 // visible 3D colour window `farbfenster` (empty when hidden) when its top lies less than 10

@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 
 TTippsBaumDlg *TippsBaumDlg = nullptr;
 
@@ -65,10 +66,17 @@ void SpeedTippsClick()
         d.close();
         return;
     }
-    if (Graphik && Graphik->AktivBox) {
-        const QPoint o = Graphik->AktivBox->mapToGlobal(QPoint(0, 0));
-        const QPoint ecke(o.x() + Graphik->AktivBox->width() + 4, o.y() + 12);
-        PlatziereRahmen(&d, [ecke](const QSize &) { return ecke; });
-    }
+    // Right of the group "Interaktiv", 12 pixels below its top; the rule reads the group anew,
+    // so the window follows it when it moves or grows (a scale switch).
+    if (Graphik && Graphik->AktivBox)
+        PlatziereRahmen(
+            &d,
+            [fenster = &d, gruppe = QPointer<QWidget>(Graphik->AktivBox)](const QSize &) {
+                if (!gruppe)
+                    return GibRahmenrechteck(fenster).topLeft();
+                const QPoint o = gruppe->mapToGlobal(QPoint(0, 0));
+                return QPoint(o.x() + gruppe->width() + 4, o.y() + 12);
+            },
+            TRegelart::folgt);
     d.show();
 }

@@ -389,13 +389,9 @@ void ZeigeBaumDlg()
     if (!d)
         return;
     AktualisiereBaumDlg();
-    // Below the graph window's panel that holds the urn controls, flush with its right edge, at
-    // the size the window grows to as it shows.
-    if (Graphik)
-        if (auto *knopf = GibElement<QWidget>(Graphik, QStringLiteral("SpeedButton112")))
-            PlatziereUnter(d, knopf->parentWidget() && knopf->parentWidget()->parentWidget()
-                                  ? knopf->parentWidget()->parentWidget()
-                                  : knopf);
+    // Below the graph window's page tabs, flush with their right edge, at the size the window
+    // grows to as it shows.
+    PlatziereUnterStochreitern(d);
     d->show();
     d->raise();
 }

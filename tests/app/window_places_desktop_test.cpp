@@ -1,6 +1,7 @@
 // Where windows stand, on a real X server with a window manager, measured by the frames the
-// window manager drew: the stochastics windows of the full-screen bar open below the bar at one
-// place from their first opening on; the data module's dialogs open where their buttons put
+// window manager drew: the stochastics windows of the graph window open at their places by the
+// bar from their first opening on, docked and in full screen, and follow the bar through the
+// scale switch, leaving the module tabs, the tools and the scale button to the user; the data module's dialogs open where their buttons put
 // them or where the user left them; the file and print dialogs open centred in either language
 // and at either scale; a colour chooser stays on the screen; a scale round trip leaves the two
 // main windows and the menu bar as a start at that scale gives them.
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,22 +108,16 @@ bool Nahe(const QRect &a, const QRect &b, int abstand = 2)
     return a.size() == b.size() && (a.topLeft() - b.topLeft()).manhattanLength() <= abstand;
 }
 
-// What keeps the user from the full-screen bar's control `name` (shown): empty when the user
-// reaches it at its middle and along its lower edge, where the window manager has the graph
-// window on top and the graph window has the control there (childAt); else what lies over it.
-std::string Verdeckt(const char *name)
+// What keeps the user from the graph window's control `k` (shown): empty when the user reaches
+// it at its middle and along its lower edge, where the window manager has the graph window on
+// top and the graph window has the control there (childAt); else what lies over it.
+std::string Verdeckt(const QWidget *k)
 {
-    QWidget *k = nullptr;
-    for (QWidget *w : Graphik->PageControlStochGra->findChildren<QWidget *>(QLatin1String(name)))
-        if (w->isVisible())
-            k = w;
-    if (!k)
-        return std::string(name) + " not shown";
     const QRect r = AufSchirm(k);
     for (const QPoint &p : {r.center(), QPoint(r.left() + 2, r.bottom() - 1), QPoint(r.center().x(), r.bottom() - 1),
                             QPoint(r.right() - 2, r.bottom() - 1)}) {
         const std::uint32_t oben = GibFensterBei(p);
-        const std::string wo = std::string(name) + " at " + std::to_string(p.x()) + ", " + std::to_string(p.y());
+        const std::string wo = k->objectName().toStdString() + " at " + std::to_string(p.x()) + ", " + std::to_string(p.y());
         if (oben != XFenster(Graphik))
             return wo + " under " + Fenstername(oben).toStdString();
         const QWidget *dort = Graphik->childAt(Graphik->mapFromGlobal(p));
@@ -129,6 +125,31 @@ std::string Verdeckt(const char *name)
             return wo + " under " + (dort ? dort->objectName().toStdString() : std::string("nothing"));
     }
     return {};
+}
+
+// The same for the full-screen bar's control `name`.
+std::string Verdeckt(const char *name)
+{
+    QWidget *k = nullptr;
+    for (QWidget *w : Graphik->PageControlStochGra->findChildren<QWidget *>(QLatin1String(name)))
+        if (w->isVisible())
+            k = w;
+    return k ? Verdeckt(k) : std::string(name) + " not shown";
+}
+
+// What a window opened from the graph window keeps from the user of the graph window's module
+// tabs, its scale button and its "Interaktiv" tools, as far as they show: empty when nothing.
+std::string VerdecktVonWerkzeugen()
+{
+    std::vector<const QWidget *> werkzeuge = {Graphik->TabSet1, Graphik->GroesserButton2};
+    for (const QAbstractButton *k : Graphik->AktivBox->findChildren<QAbstractButton *>())
+        werkzeuge.push_back(k);
+    std::string verdeckt;
+    for (const QWidget *k : werkzeuge)
+        if (k && k->isVisible() && k->width() > 4 && k->height() > 4)
+            if (const std::string wo = Verdeckt(k); !wo.empty())
+                verdeckt += wo + "; ";
+    return verdeckt;
 }
 
 // While it lives, each resize the program makes of the shown window `fenster` waits until the
@@ -200,6 +221,32 @@ protected:
         return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
     }
 
+    // Where the tips window stands: right of the "Interaktiv" group, 12 pixels below its top.
+    static QPoint NebenDerGruppe(const QSize &)
+    {
+        const QRect gruppe = AufSchirm(Graphik->AktivBox);
+        return QPoint(gruppe.right() + 5, gruppe.top() + 12);
+    }
+
+    // The graph window's windows that follow its controls through the scale switch, each with
+    // the page that shows its button, the place of its frame by the frame's size, and the bar's
+    // controls it leaves to the user.
+    struct TFolgendesFenster
+    {
+        const char *fenster;
+        int seite;
+        const char *knopf;
+        QPoint (*ecke)(const QSize &);
+        std::vector<const char *> frei;
+    };
+    static std::vector<TFolgendesFenster> FolgendeFenster()
+    {
+        return {{"Stochdlg", sBin, "SpeedButton123", UnterDerLeiste, {"CheckBox9", "CheckBox10"}},
+                {"BaumDlg", sUrne, "SpeedButton112", UnterDerLeiste, {}},
+                {"BaumDesigner", sBaum, "SpeedButton113", UnterDerLeiste, {"SpeedGrammatik"}},
+                {"TippsBaumDlg", sBaum, "SpeedTipps", NebenDerGruppe, {}}};
+    }
+
     // The program ended and started again on the whole screen: every window fresh, never shown.
     void StarteNeu()
     {
@@ -235,55 +282,32 @@ protected:
 
 } // namespace
 
-// In full screen, the settings dialog, "Urne und Baum", the tree designer and the tips window,
-// each opened by its button of the bar, stand below the bar's page control (all but the tips
-// right-aligned with it, the tips right of the "Interaktiv" group), at their first opening as at
-// the next, at 125 % and at 100 %: a window placed before it was ever framed stood a title bar
-// higher at its first opening and covered the bar's controls. The user reaches "kumuliert" and
-// "standardisiert" beside the settings dialog and "Grammatik" beside the designer.
-TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScreen)
+// Docked and in full screen, the settings dialog, "Urne und Baum", the tree designer and the tips
+// window, each opened by its button of the graph window, stand below the bar's page control (all
+// but the tips right-aligned with it, the tips right of the "Interaktiv" group), at their first
+// opening as at the next, at 125 % and at 100 %: a window placed before it was ever framed stood
+// a title bar higher at its first opening and covered the bar's controls, and the urn dialog
+// below the panel of its button covered the module tabs, the tools and the scale button. The
+// user reaches "kumuliert" and "standardisiert" beside the settings dialog, "Grammatik" beside
+// the designer, and the module tabs, the scale button and the tools beside each.
+TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlace)
 {
-    // Below a control of the graph window, the frame's right edge 2 pixels inside the control's.
-    const auto unter = [](const std::function<const QWidget *()> &bezug) {
-        return [bezug](const QSize &groesse) {
-            const QRect r = AufSchirm(bezug());
-            return QPoint(r.right() - 1 - groesse.width(), r.bottom() + 1);
-        };
-    };
     const auto leiste = [] { return static_cast<const QWidget *>(Graphik->PageControlStochGra); };
-    struct TFall
-    {
-        const char *fenster;
-        int seite;
-        const char *knopf;
-        std::function<QPoint(const QSize &)> ecke;
-        // The bar's controls the window leaves to the user ("kumuliert", "standardisiert",
-        // "Grammatik").
-        std::vector<const char *> frei = {};
-    };
-    const TFall faelle[] = {
-        {"Stochdlg", sBin, "SpeedButton123", unter(leiste), {"CheckBox9", "CheckBox10"}},
-        // Below the panel that holds the urn controls.
-        {"BaumDlg", sUrne, "SpeedButton112", unter([] {
-             return Graphik->findChild<QWidget *>(QStringLiteral("SpeedButton112"))->parentWidget()->parentWidget();
-         })},
-        {"BaumDesigner", sBaum, "SpeedButton113", unter(leiste), {"SpeedGrammatik"}},
-        // Right of the "Interaktiv" group, 12 pixels below its top.
-        {"TippsBaumDlg", sBaum, "SpeedTipps", [](const QSize &) {
-             const QRect gruppe = AufSchirm(Graphik->AktivBox);
-             return QPoint(gruppe.right() + 5, gruppe.top() + 12);
-         }},
-    };
-    for (const bool gross : {true, false}) {
-        SCOPED_TRACE(gross ? "125 %" : "100 %");
-        if (!gross)
-            StarteNeu();
-        Vergroessere(gross, kSchirm, 96);
-        Klicke(mStochastik);
-        StartePraesentation(true);
-        ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
-        ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
-        for (const TFall &f : faelle) {
+    // At each scale docked first, then in full screen.
+    const std::pair<bool, bool> laeufe[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const auto &[gross, vollbild] : laeufe) {
+        SCOPED_TRACE(std::string(gross ? "125 %" : "100 %") + (vollbild ? ", full screen" : ", docked"));
+        if (!vollbild) {
+            if (!gross)
+                StarteNeu();
+            Vergroessere(gross, kSchirm, 96);
+            Klicke(mStochastik);
+        } else {
+            StartePraesentation(true);
+            ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }, kGrenzeMs));
+            ASSERT_TRUE(WarteBis([] { return GibRahmenrechteckBeimVerwalter(XFenster(Graphik)) == kSchirm; }, kGrenzeMs));
+        }
+        for (const TFolgendesFenster &f : FolgendeFenster()) {
             SCOPED_TRACE(f.fenster);
             WaehleStochastikseite(f.seite, Form1);
             Laufe();
@@ -309,45 +333,44 @@ TEST_F(Fensterplaetze, TheStochasticsWindowsOpenBelowTheBarAtOnePlaceInFullScree
             ASSERT_NE(fenster, nullptr);
             const QRect erster = Oeffnung(fenster, [] {});
             ASSERT_FALSE(erster.isNull()) << "never framed";
-            EXPECT_FALSE(erster.intersects(bar)) << "frame " << Text(erster) << " on the bar " << Text(bar);
             EXPECT_EQ(erster.topLeft(), f.ecke(erster.size())) << Text(erster);
-            for (const char *name : f.frei)
-                EXPECT_EQ(Verdeckt(name), "");
+            // The bar of full screen and its controls.
+            if (vollbild) {
+                EXPECT_FALSE(erster.intersects(bar)) << "frame " << Text(erster) << " on the bar " << Text(bar);
+                for (const char *name : f.frei)
+                    EXPECT_EQ(Verdeckt(name), "");
+            }
+            EXPECT_EQ(VerdecktVonWerkzeugen(), "") << "frame " << Text(erster);
             Verberge(fenster);
             const QRect zweiter = Oeffnung(fenster, zeige);
             EXPECT_TRUE(Nahe(zweiter, erster, 0)) << "second opening at " << Text(zweiter) << ", first at " << Text(erster);
             Verberge(fenster);
         }
-        BeendePraesentation();
-        ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
+        if (vollbild) {
+            BeendePraesentation();
+            ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
+        }
     }
 }
 
-// The settings dialog and the tree designer, each opened below the full-screen bar at 100 %,
-// stay below the bar through the bar's scale switches (the bar grows at 125 %: a dialog that
-// kept its top covered "kumuliert" and "standardisiert"), where opening them at that scale puts
-// them, and leave the bar's controls under them to the user ("Grammatik" under the designer);
-// closed and opened again after them, each opens there, never a title bar lower. One dragged
-// away by the user stays where the user put it.
-TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerStayBelowTheBarThroughFullScreenScaleSwitches)
+// The settings dialog, "Urne und Baum", the tree designer and the tips window, each opened in
+// full screen at 100 %, follow the bar through its scale switches (the bar grows at 125 %: a
+// dialog that kept its top covered "kumuliert" and "standardisiert", the tips window kept its
+// place and covered the grown "Interaktiv" group), where opening them at that scale puts them,
+// and leave the bar's controls, the module tabs, the scale button and the tools under them to
+// the user; closed and opened again after them, each opens there, never a title bar lower. One
+// dragged away by the user stays where the user put it.
+TEST_F(Fensterplaetze, TheStochasticsWindowsFollowTheBarThroughFullScreenScaleSwitches)
 {
     ASSERT_NO_FATAL_FAILURE(ZeigeStochastikImVollbildBei100());
-    const auto amPlatz = [](const QRect &r) { return r.topLeft() == UnterDerLeiste(r.size()); };
     auto *skala = Graphik->GroesserButton2;
     ASSERT_NE(skala, nullptr);
-    const struct
-    {
-        const char *fenster;
-        int seite;
-        const char *knopf;
-        std::vector<const char *> frei;
-    } faelle[] = {{"Stochdlg", sBin, "SpeedButton123", {"CheckBox9", "CheckBox10"}},
-                  {"BaumDesigner", sBaum, "SpeedButton113", {"SpeedGrammatik"}}};
     // The bar's page control at each scale as the first switch there lays it out (at 100 % as
     // entering "Vollbild" does): every later switch gives it again.
     QRect bei[2];
-    for (const auto &f : faelle) {
+    for (const auto &f : FolgendeFenster()) {
         SCOPED_TRACE(f.fenster);
+        const auto amPlatz = [&f](const QRect &r) { return r.topLeft() == f.ecke(r.size()); };
         if (Graphik->gross) {
             skala->click();
             ASSERT_TRUE(WarteBis([] { return !Graphik->gross; }, kGrenzeMs));
@@ -377,12 +400,14 @@ TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerStayBelowTheBarThroughFull
             EXPECT_TRUE(amPlatz(rahmen)) << "shown at " << Text(rahmen);
             for (const char *name : f.frei)
                 EXPECT_EQ(Verdeckt(name), "");
+            EXPECT_EQ(VerdecktVonWerkzeugen(), "") << "frame " << Text(rahmen);
             Verberge(dialog);
             const QRect wieder = Oeffnung(dialog, zeige, amPlatz);
             EXPECT_TRUE(amPlatz(wieder)) << "opened again at " << Text(wieder);
         }
-        // Dragged away, it keeps the user's place through a switch.
-        ASSERT_TRUE(ZieheFensterAmTitel(XFenster(dialog), QPoint(-300, 0)));
+        // Dragged away (towards the screen's middle), it keeps the user's place through a switch.
+        const int weg = Rahmen(dialog).center().x() < kSchirm.center().x() ? 300 : -300;
+        ASSERT_TRUE(ZieheFensterAmTitel(XFenster(dialog), QPoint(weg, 0)));
         const QRect gezogen = Rahmen(dialog);
         skala->click();
         Laufe();
@@ -406,27 +431,20 @@ TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerStayBelowTheBarThroughFull
     ASSERT_TRUE(WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); }, kGrenzeMs));
 }
 
-// The settings dialog and the tree designer, opened at 100 % in "Vollbild" by a click on their
-// button of the bar, follow the bar through its switch to 125 % clicked by the user, and leave
-// the bar's controls under them to the user: also when the click comes while the window manager
-// is still settling the dialog (a click on another control is no drag of the dialog), and when
-// the window manager pushes the grown dialog back from the screen's edge before the switch has
-// ended, as on a loaded machine (a push of the window manager's is no place of the user's).
-TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerFollowTheBarThroughTheScaleButtonClicked)
+// The stochastics windows, opened at 100 % in "Vollbild" by a click on their button of the bar,
+// follow the bar through its switch to 125 % clicked by the user, and leave the bar's controls,
+// the module tabs, the scale button and the tools under them to the user: also when the click
+// comes while the window manager is still settling the window (a click on another control is no
+// drag of it), and when the window manager pushes the grown window back from the screen's edge
+// before the switch has ended, as on a loaded machine (a push of the window manager's is no
+// place of the user's).
+TEST_F(Fensterplaetze, TheStochasticsWindowsFollowTheBarThroughTheScaleButtonClicked)
 {
     ASSERT_NO_FATAL_FAILURE(ZeigeStochastikImVollbildBei100());
-    const auto amPlatz = [](const QRect &r) { return r.topLeft() == UnterDerLeiste(r.size()); };
-    const struct
-    {
-        const char *fenster;
-        int seite;
-        const char *knopf;
-        std::vector<const char *> frei;
-    } faelle[] = {{"Stochdlg", sBin, "SpeedButton123", {"CheckBox9", "CheckBox10"}},
-                  {"BaumDesigner", sBaum, "SpeedButton113", {"SpeedGrammatik"}}};
-    for (const auto &f : faelle)
+    for (const auto &f : FolgendeFenster())
         for (const bool sofort : {true, false}) {
             SCOPED_TRACE(std::string(f.fenster) + (sofort ? ", the scale button clicked at once" : ", clicked later"));
+            const auto amPlatz = [&f](const QRect &r) { return r.topLeft() == f.ecke(r.size()); };
             if (Graphik->gross) {
                 ASSERT_TRUE(KlickeMaus(AufSchirm(Graphik->GroesserButton2).center()));
                 ASSERT_TRUE(WarteBis([] { return !Graphik->gross; }, kGrenzeMs));
@@ -457,6 +475,7 @@ TEST_F(Fensterplaetze, TheSettingsDialogAndTheDesignerFollowTheBarThroughTheScal
                                          << Text(AufSchirm(Graphik->PageControlStochGra));
             for (const char *name : f.frei)
                 EXPECT_EQ(Verdeckt(name), "");
+            EXPECT_EQ(VerdecktVonWerkzeugen(), "") << "frame " << Text(rahmen);
             Verberge(dialog);
         }
     BeendePraesentation();
