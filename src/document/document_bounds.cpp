@@ -1,6 +1,7 @@
 #include "document/document_bounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -93,13 +94,19 @@ int GibAktiveZeile(int aktivSp)
     return aktivSp >= 1 && aktivSp <= SichtbareFunktionszeilen ? aktivSp : 1;
 }
 
-void BegrenzeAufSteuerelemente(TDokument &d)
+bool BegrenzeAufSteuerelemente(TDokument &d)
 {
+    std::array<qint32, 7> n{};
+    for (int i = 1; i <= 6; ++i)
+        n[i] = d.BerDaten[i].nBer;
     for (const TGrenze &g : kGrenzen)
         for (int i = 1; i <= g.elemente; ++i) {
             qint32 &wert = g.feld(d, i);
             wert = std::clamp(wert, g.kleinste, g.groesste);
         }
+    bool verteilung = false;
+    for (int i = 1; i <= 6; ++i)
+        verteilung = verteilung || (d.BerDaten[i].aktuell && d.BerDaten[i].nBer != n[i]);
     // The urn's draws as the list shows them, so that the sheet draws that tree; a document
     // without an urn of its own (no ball of any kind) keeps the number it holds.
     TBaumDiagramm &urne = d.Baumdiagramm;
@@ -152,4 +159,5 @@ void BegrenzeAufSteuerelemente(TDokument &d)
         d.AllesSp.aktivSp = zeile;
         d.Funktionsspeicher[0] = d.Funktionsspeicher[zeile];
     }
+    return verteilung;
 }

@@ -88,4 +88,6 @@ int GibAktiveZeile(int aktivSp);
 // and height of the graph window's drawing (kept at its left and bottom edge, as the size
 // combos change them) and the current row (row 1 when it names none; the stored current row
 // then comes from row 1's record, so that no row's content moves into another).
-void BegrenzeAufSteuerelemente(TDokument &d);
+// Returns whether it changed n of a distribution the document shows (`aktuell`): the axes the
+// document holds were made for a distribution the program does not show.
+bool BegrenzeAufSteuerelemente(TDokument &d);

@@ -169,11 +169,12 @@ std::optional<TGelesenesDokument> LiesAktuellesFormat(const QByteArray &bytes, T
         return std::nullopt;
     d.Baumdiagramm.MaxwertArr = 0;
     PruefeDesignerbaum(d.Baumdiagramm2);
-    BegrenzeAufSteuerelemente(d);
+    const bool begrenzt = BegrenzeAufSteuerelemente(d);
     KonvertiereAchsenreserve(d);
     KorrigiereDatenanzahl(d, gezeigt);
     TGelesenesDokument g = RechneModulcodeUm(d, fenster);
     g.datensatz = gezeigt;
+    g.verteilungBegrenzt = begrenzt;
     WandleArt2InArt3(d);
     w = fenster;
     return g;

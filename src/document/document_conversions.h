@@ -13,6 +13,9 @@ struct TGelesenesDokument
     int modultab = 0;              // module tab 0..6 the document is shown in
     bool geometrieEinfach = false; // the document asks for the page "Geometrie I"
     int datensatz = 0;             // data set 0..3 shown in the data panels
+    // A distribution the document shows was brought into its control's range: the axes the
+    // document holds were made for another one.
+    bool verteilungBegrenzt = false;
 };
 
 // The module code M, S of a document (and checked of Funktionsspeicher[44]) as a module tab.

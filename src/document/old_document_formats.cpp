@@ -257,6 +257,6 @@ std::optional<TGelesenesDokument> LiesAltesFormat(TLeseformat format, const QByt
     case TLeseformat::aktuell: return LiesAktuellesFormat(bytes, d, w);
     }
     if (g)
-        BegrenzeAufSteuerelemente(d);
+        g->verteilungBegrenzt = BegrenzeAufSteuerelemente(d);
     return g;
 }

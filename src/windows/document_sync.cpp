@@ -652,10 +652,18 @@ void Parameterspieler(TForm1 &f, TLesung &)
     f.verhindereaendern = false;
 }
 
-// The distributions (the stochastics buttons follow with the stochastics module).
-void Stochastikknoepfe(TForm1 &, TLesung &)
+// The distributions (the stochastics buttons follow with the stochastics module). One brought
+// into its control's range is not the one the document's axes were made for: the axes follow
+// it, as they follow an n typed into the page (while they follow the distributions at all).
+void Stochastikknoepfe(TForm1 &, TLesung &l)
 {
     Rufe(Dienste().BerechneBinomial);
+    if (l.g.verteilungBegrenzt && Graphik) {
+        const bool aus = Graphik->resizeoff;
+        Rufe(Dienste().AktualisiereAchsen);
+        Graphik->resizeoff = aus;
+        Rufe(Dienste().BerechneBinomial);
+    }
     Rufe(Dienste().AktualisiereBinomial);
 }
 

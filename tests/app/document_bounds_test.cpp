@@ -4,6 +4,7 @@
 // without a crash, a hang or a box, with its arrays bounded and the drawing area in its window,
 // shows what the control would show, and is saved as it shows it.
 #include "round_trip_fixture.h"
+#include "program_snapshot.h"
 
 #include "data/data_grid.h"
 #include "document/document_bounds.h"
@@ -287,9 +288,11 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
                   kMax = QString::number(kMaxKugelnJeSorte);
     const TGrenzfall faelle[] = {
         {"nBer 1", N1, mStochastik, bin, NEdit, kHoechstesN, nMax, false, false, kHoechstesN},
-        {"nBer 1", N1, mStochastik, bin, NEdit, kHoechstesN + 1, nMax, false, false, kHoechstesN},
-        {"nBer 1", N1, mStochastik, bin, NEdit, INT_MAX, nMax, false, false, kHoechstesN},
-        {"nBer 1", N1, mStochastik, bin, NEdit, 100000000, nMax, false, false, kHoechstesN},
+        // The axes follow the distribution brought into range (the ones stored were made for
+        // another): saved, the document opens showing the same and saves the same again.
+        {"nBer 1", N1, mStochastik, bin, NEdit, kHoechstesN + 1, nMax},
+        {"nBer 1", N1, mStochastik, bin, NEdit, INT_MAX, nMax},
+        {"nBer 1", N1, mStochastik, bin, NEdit, 100000000, nMax},
         {"nBer 1", N1, mStochastik, bin, NEdit, 0, QStringLiteral("0"), false, false, 0},
         {"nBer 1", N1, mStochastik, bin, NEdit, -1, QStringLiteral("0"), false, false, 0},
         {"nBer 4", N4, mStochastik, bin, N4Begrenzt, kHoechstesN + 1, QStringLiteral("bounded"), false, false, kHoechstesN},
@@ -641,6 +644,50 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
         }
     }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
+// A binomial document whose n lies beyond the control (the test example with the largest
+// integer) draws the distribution the page shows: the axes the document holds were made for its
+// n of 50, and the graph follows the bounded n as it follows an n typed into the page, with the
+// histogram's bars in the picture and the page's mean on the k axis.
+TEST_F(Dokumentgrenzen, ABinomialDocumentBroughtIntoRangeDrawsTheDistributionThePageShows)
+{
+    Form1->AntwortJa = true;
+    Rufe(Beispielshows().StochastikDaten.at(23), nullptr);
+    Laufe();
+    auto d = std::make_unique<TDokument>();
+    TFensterwerte w;
+    ASSERT_TRUE(LiesDokument(Speichere(QStringLiteral("test")), *d, w, [](const TDokumentAuszug &) { return true; }));
+    ASSERT_EQ(d->BerDaten[1].nBer, 50);
+    d->BerDaten[1].nBer = INT_MAX;
+    const QString pfad = Pfad(QStringLiteral("gross.kv12"));
+    {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(SchreibeDokument(*d, w)) > 0);
+    }
+    Form1->show();
+    Graphik->show();
+    Form1->AlignForm();
+    Laufe();
+    Oeffne(pfad);
+    Laufe();
+    EXPECT_EQ(NEdit(), QString::number(kHoechstesN));
+    const TBerDatenRecord &r = BerDaten[1];
+    EXPECT_TRUE(Graphik->u1 * Graphik->faktor < r.mue && r.mue < Graphik->u2 * Graphik->faktor)
+        << "k axis " << Graphik->u1 * Graphik->faktor << " .. " << Graphik->u2 * Graphik->faktor << ", the mean "
+        << r.mue;
+    // The bars (a thousand columns a pixel wide, their outlines dark) fill the middle of the
+    // picture, where the empty graph shows the light grid only.
+    const QImage bild = Grafikbild();
+    qint64 dunkel = 0;
+    for (int y = bild.height() / 4; y < bild.height() * 3 / 4; ++y)
+        for (int x = bild.width() / 3; x < bild.width() * 2 / 3; ++x)
+            dunkel += qGray(bild.pixel(x, y)) < 100;
+    EXPECT_GT(dunkel, bild.width() * bild.height() / 100) << "no bars in the picture of " << bild.width() << " x "
+                                                          << bild.height();
+    VerbergeNebenfenster();
+    Form1->hide();
+    Graphik->hide();
 }
 
 } // namespace

@@ -301,6 +301,22 @@ TEST(DocumentConversions, BoundsKeepTheRowsTheEdgesAndTheFractalCounts)
     EXPECT_EQ(d->Funktionsspeicher[42].astep, 150.4);
     EXPECT_EQ(d->Funktionsspeicher[43].astep, 2);
     EXPECT_EQ(d->Funktionsspeicher[43].bstep, 6001);
+
+    // An n brought into its control's range is reported for a distribution the document shows
+    // (its axes were made for another), not for one it does not show.
+    const struct
+    {
+        bool aktuell;
+        qint32 n;
+        bool gemeldet;
+    } verteilungen[] = {{true, kHoechstesN, false}, {true, kHoechstesN + 1, true}, {true, INT_MAX, true},
+                        {true, -1, true},           {false, INT_MAX, false}};
+    for (const auto &v : verteilungen) {
+        TBerDatenRecord &r = d->BerDaten[5];
+        r.aktuell = v.aktuell;
+        r.nBer = v.n;
+        EXPECT_EQ(BegrenzeAufSteuerelemente(*d), v.gemeldet) << v.n << (v.aktuell ? " shown" : " not shown");
+    }
 }
 
 // A family parameter's step as the step edit takes it over its range: positive and no finer
