@@ -76,13 +76,13 @@ struct TMenueeintrag
 };
 // clang-format off
 const TMenueeintrag kZubehoer[] = {
-    {"Beschriftung1", "Beschriftung", nullptr, &TForm1::SpeedButton12Click, nullptr},
+    {"Beschriftung1", "Beschriftung", "Ctrl+B", &TForm1::SpeedButton12Click, nullptr},
     {"N16", nullptr, nullptr, nullptr, nullptr},
-    {"bersicht1", "Übersicht", nullptr, &TForm1::SpeedButton13Click, nullptr},
-    {"Senkrechte1", "Senkrechte", nullptr, &TForm1::SpeedButton11Click, nullptr},
-    {"Flchen1", "Flächen", nullptr, &TForm1::SpeedButton9Click, nullptr},
+    {"bersicht1", "Übersicht", "Ctrl+T", &TForm1::SpeedButton13Click, nullptr},
+    {"Senkrechte1", "Senkrechte", "Ctrl+E", &TForm1::SpeedButton11Click, nullptr},
+    {"Flchen1", "Flächen", "Ctrl+F", &TForm1::SpeedButton9Click, nullptr},
     {"N11", nullptr, nullptr, nullptr, nullptr},
-    {"Punkte1", "Punkte", nullptr, &TForm1::SpeedButton10Click, nullptr},
+    {"Punkte1", "Punkte", "Ctrl+P", &TForm1::SpeedButton10Click, nullptr},
     {"N18", nullptr, nullptr, nullptr, nullptr},
     {"Strecken2", "Strecken", "Ctrl+L", nullptr, "StreckenButton"},
     {"Geraden3", "Geraden", "Ctrl+G", nullptr, "GeradenButton"},

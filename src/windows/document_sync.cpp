@@ -502,7 +502,7 @@ void Zeilenzwillinge(TForm1 &f, TLesung &)
     if (!Graphik || !AktuelleFunktion)
         return;
     const QSignalBlocker sperre(Graphik->ComboBox3);
-    Graphik->ComboBox3->setCurrentText(f.ComboBox1->currentText());
+    Graphik->ComboBox3->setCurrentIndex(f.ComboBox1->currentIndex());
     SetzeSchriftfarbe(Graphik->ComboBox3, AktuelleFunktion->GibFarbe());
 }
 

@@ -9,6 +9,8 @@
 #include "document/document_globals.h"
 #include "formula/canvas/marker_line.h"
 #include "formula/function_object.h"
+#include "functions/edit_colors.h"
+#include "functions/function_input.h"
 #include "platform/bitmap.h"
 #include "platform/plot3d.h"
 #include "platform/rot3d.h"
@@ -459,10 +461,9 @@ void SetzeFarbenUndWerkzeug(TGraphik &g)
 // Valid-input colour of the edits; the marker line draws on the screen composite.
 void FaerbeEingabenUndMarker(TGraphik &g)
 {
-    const QString gueltig = QStringLiteral("background-color: #E6FFC8;");
     for (QWidget *w : std::initializer_list<QWidget *>{g.Edit3, g.Evonx, g.Ebisx, g.EvonXPi, g.EbisxPi,
                                                        g.Evont, g.Ebist, g.Estept, g.ComboBox3})
-        w->setStyleSheet(gueltig);
+        SetzeHintergrund(w, FarbeGueltig);
     // The twins of the function input hold a row's whole term, as the main window's edits do.
     for (QLineEdit *term : {g.Edit3, g.Edit3p})
         term->setMaxLength(INT_MAX);

@@ -108,6 +108,14 @@ void TGraphik::ErzeugeFunktionsfeld()
     SchreibtHintenWeiter(Edit3);
     connect(Edit3p, &QLineEdit::textChanged, this, [this] { Edit3pChange(Edit3p); });
     connect(ComboBox3, &QComboBox::textActivated, this, [this] { ComboBox3Change(ComboBox3); });
+    // The twin of the main window's row list is an edit as that one is: a row typed into it
+    // goes to the main window's list, and its field shows the ground that list shows.
+    ComboBox3->setEditable(true);
+    ComboBox3->setInsertPolicy(QComboBox::NoInsert);
+    connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &getippt) {
+        if (Form1)
+            Form1->ZeileGetippt(ComboBox3, getippt);
+    });
     connect(CheckedButton, &QToolButton::clicked, this,
             [this] { CheckedButtonClick(CheckedButton); });
     SpeedButton40->setCheckable(true);

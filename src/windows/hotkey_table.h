@@ -7,7 +7,9 @@
 // every key of both windows before the focused control, turns the Qt key into the virtual-key code
 // (platform/virtual_keys.h) and asks these tables what the key does. A key the window takes is
 // claimed against the controls' own shortcuts (Ctrl+U in a line edit saves instead of erasing); a
-// key that ran a command or was swallowed goes no further. The graph window then moves its keyboard
+// key that ran a command or was swallowed goes no further. While the main menu bar shows, a key
+// of one of its enabled entries that the tables do not take is not left to the control either:
+// the entry runs (Ctrl+A in the equation opens "Vektoren"). The graph window then moves its keyboard
 // cursor over the drawing and clicks there with synthetic mouse events.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "formula/complex_parser.h"
 #include "data/data_grid.h"
 #include "formula/function_object.h"
+#include "functions/edit_colors.h"
 
 #include "shell/document_hooks.h"
 #include "shell/program_start.h"
@@ -397,8 +398,11 @@ void PlatziereNachArbeitsflaeche(TForm1 &f)
 void StelleFunktionseingabeEin(TForm1 &f)
 {
     f.boxzeichnen = true;
-    if (GibBildschirmDPI() > 105)
+    if (GibBildschirmDPI() > 105) {
         f.Edit1->setStyleSheet(QStringLiteral("QLineEdit { border: 4px inset palette(mid); }"));
+        // The frame's sheet takes the ground the equation has.
+        SetzeHintergrund(f.Edit1, GibHintergrund(f.Edit1));
+    }
     f.resetStart = true;
     f.AntwortJa = false;
 }

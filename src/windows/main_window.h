@@ -82,6 +82,9 @@ public:
     // The row switch: makes the row named by ComboBox1 current and loads it into every
     // control that mirrors it; changes no stored value.
     void ComboBox1Change(QObject *Sender = nullptr);
+    // A text typed into the edit of a row list (ComboBox1 or its twin in the graph window):
+    // the row switch reads it at once and the edit keeps the typed text to go on typing.
+    void ZeileGetippt(QComboBox *liste, const QString &getippt);
     // The function input: family rule, parse into the current row, green or pink, panel,
     // twins, redraw.
     void Edit1Change(QObject *Sender = nullptr);

@@ -170,15 +170,8 @@ void TForm1::ErzeugeFunktionsfeld()
     // Every change the user types switches at once ("3" selects row 3) and leaves the typed
     // text to go on typing; a text that names no row keeps the current row and colours the
     // combo. Enter reads a text that names no item once more.
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &getippt) {
-        QLineEdit *edit = ComboBox1->lineEdit();
-        const int stelle = edit->cursorPosition();
-        ComboBox1Change(ComboBox1);
-        if (edit->text() != getippt) {
-            edit->setText(getippt);
-            edit->setCursorPosition(stelle);
-        }
-    });
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &getippt) { ZeileGetippt(ComboBox1, getippt); });
     connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         if (ComboBox1->findText(ComboBox1->currentText()) < 0)
             ComboBox1Change(ComboBox1);
@@ -193,6 +186,19 @@ void TForm1::ErzeugeFunktionsfeld()
     connect(ComboBox14, &QComboBox::textActivated, this, [this] { ComboBox14Change(ComboBox14); });
     connect(Editfkt4, &QLineEdit::textChanged, this, [this] { Editfkt4Change(Editfkt4); });
     connect(BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(BitBtn20); });
+}
+
+void TForm1::ZeileGetippt(QComboBox *liste, const QString &getippt)
+{
+    QLineEdit *edit = liste->lineEdit();
+    const int stelle = edit->cursorPosition();
+    if (liste != ComboBox1)
+        ComboBox1->setEditText(getippt);
+    ComboBox1Change(liste);
+    if (edit->text() != getippt) {
+        edit->setText(getippt);
+        edit->setCursorPosition(stelle);
+    }
 }
 
 // The second function list: selects the same row as the main function list.

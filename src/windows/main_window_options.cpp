@@ -233,6 +233,11 @@ void TForm1::ErzeugeOptionen()
         hilfe1->addAction(aktion);
         connect(aktion, &QAction::triggered, original, &QAction::trigger);
     }
+    // "Web-Hilfe" shows its key; the key handler serves F1 in both windows.
+    if (QAction *web = GibElement<QAction>(this, QStringLiteral("Inhalt1Alt"))) {
+        web->setShortcut(QKeySequence(Qt::Key_F1));
+        web->setShortcutContext(Qt::WidgetShortcut);
+    }
 
     // Handlers. Checkable items decide by their state before the click, so the action's own
     // toggle is undone first.

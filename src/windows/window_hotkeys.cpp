@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,9 +66,13 @@ protected:
         if (typ == QEvent::ShortcutOverride) {
             // The window's command wins over a control's own short cut (Ctrl+U in a line edit).
             const bool nimmt = NimmtFenster(haupt, code, u);
-            if (nimmt)
+            if (nimmt) {
                 ereignis->accept();
-            return nimmt;
+                return true;
+            }
+            // So does an entry of the main menu while the menu bar shows (Ctrl+E in a line edit
+            // opens "Senkrechte"): the control does not claim the key, the entry's short cut runs.
+            return haupt && IstMenuekuerzel(*taste);
         }
         const bool genommen = haupt ? Form1->FormKeyDown(ziel, code, u) : Graphik->FormKeyDown(ziel, code, u);
         return genommen || code == 0;
@@ -81,6 +86,28 @@ public:
         const int modul = Form1->TabSet1->currentIndex();
         return !GibTastenaktionen(haupt ? TTastenfenster::Haupt : TTastenfenster::Grafik, code, u, modul).empty()
                || (haupt && WirdVerschluckt(code, u));
+    }
+
+    // Whether the key is the short cut of an enabled entry of the main menu while the menu bar
+    // is attached to the main window; the window's table does not take it.
+    static bool IstMenuekuerzel(const QKeyEvent &taste)
+    {
+        QMenuBar *leiste = Form1->MainMenu;
+        if (!leiste || leiste->parentWidget() != Form1 || leiste->isHidden())
+            return false;
+        return HatKuerzel(leiste->actions(), QKeySequence(taste.keyCombination()));
+    }
+
+    // Whether one of the entries or of their submenus' entries runs on the key.
+    static bool HatKuerzel(const QList<QAction *> &eintraege, const QKeySequence &kuerzel)
+    {
+        for (const QAction *a : eintraege) {
+            if (a->shortcut() == kuerzel && a->isEnabled() && a->shortcutContext() != Qt::WidgetShortcut)
+                return true;
+            if (const QMenu *untermenue = a->menu(); untermenue && HatKuerzel(untermenue->actions(), kuerzel))
+                return true;
+        }
+        return false;
     }
 
     // Whether a key to `ziel` runs a command of a window's key table: it asks for something.

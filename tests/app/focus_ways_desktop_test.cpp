@@ -12,6 +12,7 @@
 #include "windows/interface_scale.h"
 #include "windows/paint_box.h"
 #include "shell/start_state.h"
+#include "windows/file_dialogs.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 
@@ -45,6 +46,10 @@ constexpr std::uint32_t kTasteZ = 0x7a;
 constexpr std::uint32_t kTaste5 = 0x35;
 constexpr std::uint32_t kTaste9 = 0x39;
 constexpr std::uint32_t kTasteEnde = 0xff57;
+constexpr std::uint32_t kTasteE = 0x65;
+constexpr std::uint32_t kTasteF = 0x66;
+constexpr std::uint32_t kTasteL = 0x6c;
+constexpr std::uint32_t kTasteU = 0x75;
 
 // What keys typed through the X server did: the control each key reached first, the buttons
 // pressed and the menus shown meanwhile.
@@ -367,6 +372,76 @@ TEST_F(Fokuswege, ALetterTypedAfterEachWayChangesNoCaptionAndNoEquation)
         VerbergeNebenfenster();
         Klicke(mFunktionen);
         ASSERT_TRUE(WarteBis(Angedockt, kAndockMs));
+    }
+}
+
+// With the menu bar on, a short cut of the main menu typed through the X server into the
+// equation runs its entry once (a window its entry shows or hides stays open; the save dialog is
+// asked for once), also where the edit has a key of its own (Ctrl+A selects all, Ctrl+E goes to
+// the end), and its entry shows the key. With the bar off the entries' keys that the windows'
+// key handling has no command for run nothing.
+TEST_F(Fokuswege, WithTheMenuBarAMenuShortCutRunsItsEntryOnce)
+{
+    pruefeBoxen = false;
+    TTastenfolgen folgen;
+    const struct
+    {
+        std::uint32_t taste;
+        const char *eintrag, *kuerzel, *fenster;
+    } faelle[] = {
+        {kTasteE, "Senkrechte1", "Ctrl+E", "SenkrechteDlg"},
+        {kTasteF, "Flchen1", "Ctrl+F", "FlaechenDlg"},
+        {kTasteL, "Strecken2", "Ctrl+L", "Strecken2Dlg"},
+        {kTasteA, "Vektoren2", "Ctrl+A", "Vektor2Dlg"},
+        // A command of the key handling that the menu shows as well.
+        {kTasteU, "Speichernunter1", "Ctrl+U", nullptr},
+    };
+    const QString gleichung = Form1->Edit1->text();
+    // A click into the equation gives the main window the keys there.
+    const auto insFeld = [] {
+        return KlickeMaus(Form1->Edit1->mapToGlobal(Form1->Edit1->rect().center()))
+               && WarteBis([] { return HatTasten(Form1) && Form1->Edit1->hasFocus(); }, kAntwortMs);
+    };
+    const auto offen = [](const char *name) {
+        const QWidget *w = name ? GibFormularFallsGebaut(QLatin1String(name)) : nullptr;
+        return w && w->isVisible();
+    };
+    for (const bool leiste : {true, false}) {
+        ZeigeHauptmenueleiste(leiste);
+        ASSERT_TRUE(WarteBis(Angedockt, kAndockMs)) << Dockbefund();
+        for (const auto &fall : faelle) {
+            SCOPED_TRACE(std::string(fall.kuerzel) + (leiste ? ", menu bar on" : ", menu bar off"));
+            if (leiste) {
+                // The entry the bar shows names the key.
+                auto *eintrag = Form1->findChild<QAction *>(QLatin1String(fall.eintrag));
+                ASSERT_TRUE(eintrag);
+                EXPECT_EQ(eintrag->shortcut(), QKeySequence(QLatin1String(fall.kuerzel)));
+            }
+            ASSERT_TRUE(insFeld());
+            const int dialoge = speicherdialoge;
+            if (leiste) {
+                ASSERT_TRUE(TippeKuerzel(kTasteStrg, fall.taste));
+                EXPECT_TRUE(WarteBis([&] { return fall.fenster ? offen(fall.fenster) : speicherdialoge > dialoge; },
+                                     kAntwortMs));
+            } else {
+                // The key handling has a command for Ctrl+U only; "q" typed next arrives after
+                // whatever the short cut did.
+                folgen.Vergiss();
+                ASSERT_TRUE(TippeKuerzel(kTasteStrg, fall.taste));
+                ASSERT_TRUE(Tippe(folgen, kTasteQ, Qt::Key_Q));
+                EXPECT_FALSE(offen(fall.fenster));
+                Form1->Edit1->setText(gleichung);
+            }
+            Laufe();
+            if (fall.fenster) {
+                EXPECT_EQ(offen(fall.fenster), leiste);
+                if (QWidget *w = GibFormularFallsGebaut(QLatin1String(fall.fenster)))
+                    w->hide();
+            } else {
+                EXPECT_EQ(speicherdialoge, dialoge + 1);
+            }
+            EXPECT_EQ(Form1->Edit1->text(), gleichung);
+        }
     }
 }
 

@@ -1,12 +1,15 @@
-// The font colour of a control set through SetzeSchriftfarbe, as the control paints it.
+// The font colour and the background of a control set through SetzeSchriftfarbe and
+// SetzeHintergrund, as the control paints them.
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
+#include "support/painted_ground.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +83,46 @@ TEST(Schriftfarbe, AColourSetEqualToTheShownOneStaysWhenTheParentChanges)
         f.setze(edit, blau);
         EXPECT_EQ(edit->palette().color(f.rolle), ColorToQColor(blau));
     }
+}
+
+// The ground is painted whatever the control's own style sheet says and however the control
+// paints its field: a line edit with a frame of its own in its sheet (the function edit on dense
+// screens) and a combo box that is no edit show it, after each change and after the sheet is
+// applied once more (as the scale switch does).
+TEST(Hintergrund, IsPaintedThroughTheControlsOwnStyleSheetAndOnAComboBoxThatIsNoEdit)
+{
+    const TColor gruen = 0xC8FFE6, rosa = 0xC8E6FF;
+    QLineEdit gerahmt(QStringLiteral("f(x)"));
+    gerahmt.setStyleSheet(QStringLiteral("QLineEdit { border: 4px inset palette(mid); }"));
+    QLineEdit schlicht(QStringLiteral("f(x)"));
+    QComboBox liste;
+    liste.addItem(QStringLiteral("1."));
+    QComboBox eingabe;
+    eingabe.setEditable(true);
+    eingabe.addItem(QStringLiteral("1."));
+    for (QWidget *w : std::initializer_list<QWidget *>{&gerahmt, &schlicht, &liste, &eingabe}) {
+        w->resize(200, 26);
+        w->show();
+    }
+    for (const TColor farbe : {rosa, gruen, rosa}) {
+        SetzeHintergrund(&gerahmt, farbe);
+        SetzeHintergrund(&schlicht, farbe);
+        SetzeHintergrund(&eingabe, farbe);
+        SetzeHintergrund(&liste, farbe);
+        const QColor soll = ColorToQColor(farbe);
+        EXPECT_EQ(GemalterGrund(&gerahmt), soll) << "framed edit";
+        EXPECT_EQ(GemalterGrund(&schlicht), soll) << "plain edit";
+        EXPECT_EQ(GemalterGrund(eingabe.lineEdit()), soll) << "editable combo box";
+        // A combo box that is no edit shades its field as a button does: nearer the colour set
+        // than the other one.
+        const QColor liste_grund = GemalterGrund(&liste);
+        EXPECT_EQ(liste_grund.green() > liste_grund.red(), farbe == gruen) << liste_grund.name().toStdString();
+        EXPECT_EQ(GibHintergrund(&liste), farbe);
+        EXPECT_TRUE(gerahmt.styleSheet().startsWith(QStringLiteral("QLineEdit { border: 4px inset palette(mid); }")));
+        EXPECT_TRUE(schlicht.styleSheet().isEmpty());
+    }
+    gerahmt.setStyleSheet(gerahmt.styleSheet());
+    EXPECT_EQ(GemalterGrund(&gerahmt), ColorToQColor(rosa)) << "the sheet applied once more";
 }
 
 } // namespace

@@ -1,24 +1,34 @@
 // The function panel of the main window: the formula keyboard inserts into the equation edits,
-// shows the buttons of the row's kind, and no shown control lies on another or cuts its text.
+// shows the buttons of the row's kind, and no shown control lies on another or cuts its text;
+// its twins in the full-screen layout paint the grounds it paints.
 #include "painter/window_fixture.h"
 #include "support/control_look.h"
+#include "support/painted_ground.h"
 
+#include "functions/edit_colors.h"
 #include "functions/function_dialogs.h"
+#include "functions/function_input.h"
 #include "functions/function_rows.h"
+#include "platform/colors.h"
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
 #include "shell/symbol_keypad.h"
 #include "windows/graph_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/presentation_layout.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
+
 
 namespace {
 
@@ -54,6 +64,13 @@ protected:
         return w && w->isVisibleTo(&f());
     }
     void Art(int reiter) { f().TabControl3->setCurrentIndex(reiter); }
+    // "Vollbild", its layout as the window shows it once the switch's own events are handled.
+    static void Vollbild()
+    {
+        StarteVollbild(nullptr);
+        ASSERT_TRUE(Praesentationsmodus);
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(Funktionsfeld, KeysInsertAtTheCaretAndHeadsReplaceTheEquation)
@@ -173,6 +190,88 @@ TEST_F(Funktionsfeld, SymbolPanelWritesIntoTheFormulaEdit)
     knopf("SpeedButton228")->click();
     EXPECT_FALSE(f().PanelSonderzeichen->isVisibleTo(&f()));
     EXPECT_FALSE(f().SpeedButton225->isChecked());
+}
+
+// In "Vollbild" the graph window's fields stand for the main window's: a text typed there paints
+// its field as the docked twin paints its own, light green when it reads and pink when not.
+TEST_F(Funktionsfeld, AFullScreenFieldPaintsTheGroundOfItsDockedTwin)
+{
+    const struct
+    {
+        const char *feld;
+        QLineEdit *TGraphik::*vollbild;
+        QLineEdit *TForm1::*gedockt;
+        const char *text;
+        TColor grund;
+    } faelle[] = {
+        {"equation", &TGraphik::Edit3, &TForm1::Edit1, "f(x) = x^2+", FarbeUngueltig},
+        {"equation", &TGraphik::Edit3, &TForm1::Edit1, "f(x) = x^2", FarbeGueltig},
+        {"x von", &TGraphik::Evonx, &TForm1::Evonx, "-20a", FarbeUngueltig},
+        {"x von", &TGraphik::Evonx, &TForm1::Evonx, "-20", FarbeGueltig},
+    };
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            f().english1Click(&f());
+        Vollbild();
+        for (const auto &fall : faelle) {
+            SCOPED_TRACE(QStringLiteral("language %1, %2 \"%3\"")
+                             .arg(sprache)
+                             .arg(QLatin1String(fall.feld), QString::fromUtf8(fall.text))
+                             .toStdString());
+            QLineEdit *vollbild = Graphik->*fall.vollbild;
+            ASSERT_TRUE(vollbild->isVisible());
+            ASSERT_GT(vollbild->width(), 20);
+            // Typed over the whole text, as a paste does.
+            vollbild->selectAll();
+            vollbild->insert(QString::fromUtf8(fall.text));
+            EXPECT_EQ(GemalterGrund(vollbild).name(), ColorToQColor(fall.grund).name());
+            EXPECT_EQ(GemalterGrund(vollbild).name(), GemalterGrund(f().*fall.gedockt).name());
+        }
+        BeendeVollbild(nullptr);
+    }
+    f().deutsch1Click(&f());
+}
+
+// Every field of the full-screen panel that shows whether its text reads (the equation, the
+// range edits, the row list) paints the ground the program gives it, pink and light green.
+TEST_F(Funktionsfeld, EveryFullScreenFieldPaintsTheGroundTheProgramGivesIt)
+{
+    f().Edit1->setText(QStringLiteral("f(x,t) = t*x^2"));
+    Vollbild();
+    // The fields the program colours, found in the full-screen layout.
+    QList<QWidget *> felder;
+    for (QWidget *w : Graphik->findChildren<QWidget *>()) {
+        const bool feld = (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()))
+                          || qobject_cast<QComboBox *>(w);
+        const TColor grund = GibHintergrund(w);
+        if (feld && w->isVisible() && (grund == FarbeGueltig || grund == FarbeUngueltig))
+            felder << w;
+    }
+    QStringList namen;
+    for (QWidget *w : std::as_const(felder))
+        namen << w->objectName();
+    for (const char *name : {"Edit3", "Evonx", "Ebisx", "Evont", "Ebist", "Estept", "ComboBox3"})
+        EXPECT_TRUE(namen.contains(QLatin1String(name))) << name << " among " << namen.join(QLatin1Char(' ')).toStdString();
+
+    // Each text made unreadable by a key typed at its end, and readable again by Backspace.
+    for (QWidget *w : std::as_const(felder)) {
+        auto *combo = qobject_cast<QComboBox *>(w);
+        QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(w);
+        ASSERT_TRUE(edit) << w->objectName().toStdString();
+        edit->setFocus();
+        edit->end(false);
+        for (const TColor soll : {FarbeUngueltig, FarbeGueltig}) {
+            // A key as the user types it.
+            QKeyEvent taste(QEvent::KeyPress, soll == FarbeUngueltig ? 0 : int(Qt::Key_Backspace), Qt::NoModifier,
+                            soll == FarbeUngueltig ? QStringLiteral("#") : QString());
+            QApplication::sendEvent(edit, &taste);
+            const std::string wo = w->objectName().toStdString() + " reading \"" + edit->text().toStdString() + '"';
+            EXPECT_EQ(GibHintergrund(w), soll) << wo;
+            const QColor gemalt = GemalterGrund(w);
+            EXPECT_EQ(gemalt.name(), ColorToQColor(soll).name()) << wo;
+        }
+    }
+    BeendeVollbild(nullptr);
 }
 
 TEST_F(Funktionsfeld, ShownControlsNeitherOverlapNorCutTheirTexts)
