@@ -599,3 +599,23 @@ THalteFokus::~THalteFokus()
         edit->setCursorPosition(std::min(caret_, laenge));
     }
 }
+
+namespace {
+int laedtBeispiel = 0;
+} // namespace
+
+TBeispielLaedt::TBeispielLaedt()
+{
+    ++laedtBeispiel;
+}
+
+TBeispielLaedt::~TBeispielLaedt()
+{
+    if (--laedtBeispiel > 0)
+        return;
+    QWidget *fenster = QApplication::activeWindow();
+    if (!fenster && regeln)
+        fenster = regeln->Nutzerfenster();
+    if (QWidget *feld = fenster ? fenster->focusWidget() : nullptr; NimmtTexteingabe(feld))
+        SetzeMarkeAnsEnde(feld);
+}

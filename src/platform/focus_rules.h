@@ -28,6 +28,9 @@
 //   again) leaves the keys where the user works: the control that had them gets them back as
 //   the switch ends, with its caret and selection (`THalteFokus`); the module switch's own
 //   focus step is for the user's change of module or kind.
+// - After an example, however it came and whichever module it loads, the text field that has
+//   the keys shows its caret behind the text the example wrote, so a key typed next continues
+//   the value (`TBeispielLaedt`).
 #pragma once
 
 #include <QPointer>
@@ -90,4 +93,15 @@ public:
 private:
     QPointer<QWidget> fokus_;
     int caret_ = -1, auswahlAnfang_ = -1, auswahlLaenge_ = 0;
+};
+
+// Marks the load of an example while it lives: as the outermost one ends, the text field that
+// has the keys shows its caret behind its text (see above).
+class TBeispielLaedt
+{
+public:
+    TBeispielLaedt();
+    ~TBeispielLaedt();
+    TBeispielLaedt(const TBeispielLaedt &) = delete;
+    TBeispielLaedt &operator=(const TBeispielLaedt &) = delete;
 };

@@ -3,10 +3,15 @@
 // caption nor the equation (a hidden control named by a focus step, or hidden under the
 // focus, made Qt pass the focus on to the caption, which then read "xq").
 #include "desktop_keys_fixture.h"
+#include "fractal_stopper.h"
 
 #include "export/value_table_window.h"
 #include "platform/core/dialog_folder.h"
 #include "functions/example_library.h"
+#include "fractals/fractal_module.h"
+#include "fractals/fractal_panels.h"
+#include "fractals/lyapunov_examples.h"
+#include "fractals/panel_examples.h"
 #include "platform/status_bar.h"
 #include "shell/symbol_keypad.h"
 #include "windows/interface_scale.h"
@@ -958,7 +963,9 @@ struct TFokusziel
 // show in full screen, leaves the equation with the keys and the caret behind its term (after
 // the menu bar's the key stood before the term). F11 out of full screen with a click given at
 // once, which falls on the screen the docked windows leave free, leaves the main window's
-// equation with the keys (no window of the program had them).
+// equation with the keys (no window of the program had them). An example button of
+// "Ljapunow", of "Mandelbrot" and of the page "Bin." leaves the field the user had the caret in
+// with the keys behind the value the example wrote (a digit stood before it).
 TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 {
     pruefeBoxen = false;
@@ -1029,6 +1036,50 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
         if (!HasFatalFailure()) {
             ASSERT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs));
         }
+    };
+    // The user clicks into the field and puts the caret behind its text with End.
+    const auto klickeAnsEnde = [](QLineEdit *feld) {
+        ASSERT_TRUE(feld && feld->isVisible());
+        ASSERT_TRUE(KlickeMaus(feld->mapToGlobal(feld->rect().center())));
+        ASSERT_TRUE(WarteBis([feld] { return feld->hasFocus() && HatTasten(feld->window()); }, kAntwortMs))
+            << "the keys are in " << Name(QApplication::activeWindow()).toStdString() << ", focus on "
+            << Name(QApplication::focusWidget()).toStdString();
+        ASSERT_TRUE(TippeTaste(kTasteEnde));
+        ASSERT_TRUE(WarteBis([feld] { return feld->cursorPosition() == int(feld->text().size()); }, kAntwortMs));
+    };
+    // The field the user put the caret in before an example wrote it anew takes a "5" typed
+    // next behind the example's text.
+    QPointer<QLineEdit> feldAmEnde;
+    const auto feldNimmtZiffer = [&]() -> std::string {
+        return landet(feldAmEnde, kTaste5, Qt::Key_5, feldAmEnde ? feldAmEnde->text() + QLatin1Char('5') : QString());
+    };
+    // No fractal drawing runs or waits.
+    const auto fraktaleRuhen = [] { return GibZeichentiefe() == 0 && !FraktalzeichnungWartet(); };
+    // The same for a fractal field; what the digit draws then is stopped, so the next way starts
+    // at rest.
+    const auto fraktalfeldNimmtZiffer = [&] {
+        std::string fehler = feldNimmtZiffer();
+        TFraktalstopper halt;
+        if (!WarteBis(fraktaleRuhen, kAntwortMs))
+            fehler += "; the drawing did not stop";
+        return fehler;
+    };
+    // In "Fraktale" on the type tab `typ`, with the caret behind the text of the field `feld`, the
+    // user clicks the example button `knopf` names, whose example writes `wert` into the field.
+    const auto fraktalbeispiel = [&](int typ, const char *feld, const std::function<QAbstractButton *()> &knopf,
+                                     const std::function<QString()> &wert) {
+        Klicke(mFraktale);
+        ASSERT_TRUE(KlickeReiter(Fraktalelement<QTabBar>("TabControl1"), typ));
+        ASSERT_TRUE(WarteBis(fraktaleRuhen, kAntwortMs));
+        feldAmEnde = Fraktalelement<QLineEdit>(feld);
+        klickeAnsEnde(feldAmEnde);
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(feldAmEnde->text(), wert());
+        ASSERT_TRUE(KlickeKnopf(knopf()));
+        ASSERT_TRUE(WarteBis([&] { return feldAmEnde->text() == wert() && fraktaleRuhen(); }, kAntwortMs))
+            << feldAmEnde->text().toStdString();
+        Laufe();
     };
     // An open by Ctrl+O of the saved document, the program's own question answered by a click on
     // its "Ja" from a timer that runs in its loop; the watcher leaves it.
@@ -1323,6 +1374,50 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
                  naechstesBeispiel();
          },
          gleichungNimmtTaste},
+        {"a Lyapunov example button with the caret in \"max.\"",
+         [&] {
+             const TLjapunowbeispiel *b = GibLjapunowvariante(1, Funktionsspeicher[47].Modus);
+             ASSERT_NE(b, nullptr);
+             fraktalbeispiel(
+                 2, "Edit8", [] { return Fraktalelement<QAbstractButton>("Bsp1Button"); },
+                 [b] { return QString::number(b->sum); });
+         },
+         fraktalfeldNimmtZiffer},
+        {"a Mandelbrot example button with the caret in \"Schritte\"",
+         [&] {
+             // The first example of the page that writes another number of steps.
+             const TPanelbeispiel *b = nullptr;
+             const auto beispiel = [&b]() -> const TPanelbeispiel * {
+                 for (const TPanelbeispiel &e : GibPanelbeispiele())
+                     if (!b && !e.julia && QString::number(e.nmax) != Fraktalelement<QLineEdit>("Edit5")->text())
+                         b = &e;
+                 return b;
+             };
+             fraktalbeispiel(
+                 0, "Edit5",
+                 [&]() -> QAbstractButton * {
+                     QWidget *gruppe = Fraktalelement("GroupBox13");
+                     return gruppe && beispiel() ? gruppe->findChild<QAbstractButton *>(QLatin1String(b->knopf)) : nullptr;
+                 },
+                 [&] { return beispiel() ? QString::number(b->nmax) : QString(); });
+         },
+         fraktalfeldNimmtZiffer},
+        {"\"Bin.\": an example with the caret in p",
+         [&] {
+             Klicke(mStochastik);
+             ASSERT_TRUE(KlickeReiter(Form1->PageControlStochU1, sBin));
+             QWidget *seite = Form1->findChild<QWidget *>(QStringLiteral("SeiteBinomialverteilung"));
+             ASSERT_NE(seite, nullptr);
+             feldAmEnde = seite->findChild<QLineEdit *>(QStringLiteral("Edit20"));
+             klickeAnsEnde(feldAmEnde);
+             if (HasFatalFailure())
+                 return;
+             const QString vorher = feldAmEnde->text();
+             ASSERT_TRUE(KlickeKnopf(seite->findChild<QAbstractButton *>(QStringLiteral("Button1"))));
+             ASSERT_TRUE(WarteBis([&] { return feldAmEnde->text() != vorher && ZeichnenErlaubt; }, kAntwortMs));
+             Laufe();
+         },
+         feldNimmtZiffer},
         {"F11 out of full screen with a click at once",
          [&] {
              klickeInGleichung();
