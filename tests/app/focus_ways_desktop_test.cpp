@@ -965,7 +965,9 @@ struct TFokusziel
 // once, which falls on the screen the docked windows leave free, leaves the main window's
 // equation with the keys (no window of the program had them). An example button of
 // "Ljapunow", of "Mandelbrot" and of the page "Bin." leaves the field the user had the caret in
-// with the keys behind the value the example wrote (a digit stood before it).
+// with the keys behind the value the example wrote (a digit stood before it). A click on a
+// page tab of "Raum" while the user types in a term of the page left changes no term with the
+// key typed a second later (it stood before the first term of the page shown).
 TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 {
     pruefeBoxen = false;
@@ -1080,6 +1082,23 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
         ASSERT_TRUE(WarteBis([&] { return feldAmEnde->text() == wert() && fraktaleRuhen(); }, kAntwortMs))
             << feldAmEnde->text().toStdString();
         Laufe();
+    };
+    // Every line edit's text in both windows.
+    std::map<QPointer<QLineEdit>, QString> texteVorher;
+    const auto merkeTexte = [&] {
+        texteVorher.clear();
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
+                if (e->window() == fenster)
+                    texteVorher[e] = e->text();
+    };
+    // The line edits whose text changed since `merkeTexte`, for a message.
+    const auto geaenderteTexte = [&] {
+        std::string anders;
+        for (const auto &[e, text] : texteVorher)
+            if (e && e->text() != text)
+                anders += Name(e).toStdString() + ": " + text.toStdString() + " -> " + e->text().toStdString() + "; ";
+        return anders;
     };
     // An open by Ctrl+O of the saved document, the program's own question answered by a click on
     // its "Ja" from a timer that runs in its loop; the watcher leaves it.
@@ -1418,6 +1437,28 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
              Laufe();
          },
          feldNimmtZiffer},
+        {"\"Raum\": a caret in x(u,v), a click on the page tab \"Parameter\"",
+         [&] {
+             Klicke(mRaummodul);
+             auto *seiten = Form1->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+             ASSERT_TRUE(seiten && seiten->isVisible());
+             if (seiten->currentIndex() != 1)
+                 ASSERT_TRUE(KlickeReiter(seiten->tabBar(), 1));
+             klickeAnsEnde(Form1->findChild<QLineEdit *>(QStringLiteral("EditXStr4")));
+             if (HasFatalFailure())
+                 return;
+             ASSERT_TRUE(KlickeReiter(seiten->tabBar(), 0));
+             WarteBis([] { return false; }, 1000);
+             merkeTexte();
+         },
+         [&]() -> std::string {
+             folgen.Vergiss();
+             if (!Tippe(folgen, kTaste7, Qt::Key_7))
+                 return "the key arrived nowhere";
+             Laufe();
+             const std::string anders = geaenderteTexte();
+             return anders.empty() ? anders : anders + "the key reached " + Name(folgen.Empfaenger(Qt::Key_7)).toStdString();
+         }},
         {"F11 out of full screen with a click at once",
          [&] {
              klickeInGleichung();
