@@ -8,6 +8,7 @@
 #include "export/value_table_window.h"
 #include "platform/core/dialog_folder.h"
 #include "functions/example_library.h"
+#include "functions/overview_dialog.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/lyapunov_examples.h"
@@ -965,7 +966,9 @@ struct TFokusziel
 // once, which falls on the screen the docked windows leave free, leaves the main window's
 // equation with the keys (no window of the program had them). An example button of
 // "Ljapunow", of "Mandelbrot" and of the page "Bin." leaves the field the user had the caret in
-// with the keys behind the value the example wrote (a digit stood before it). A click on a
+// with the keys behind the value the example wrote (a digit stood before it). The overview
+// opened in full screen, another row made current by a key typed into it and closed by Escape,
+// leaves the graph window's equation with the keys (they went to the drawing). A click on a
 // page tab of "Raum" while the user types in a term of the page left changes no term with the
 // key typed a second later (it stood before the first term of the page shown).
 TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
@@ -1437,6 +1440,23 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
              Laufe();
          },
          feldNimmtZiffer},
+        {"the overview from full screen made another row current by typing in it, Escape",
+         [&] {
+             vollbildMitTasten();
+             if (HasFatalFailure())
+                 return;
+             ASSERT_TRUE(KlickeKnopf(Graphik->SpeedButton7)); // "Editor"
+             ASSERT_TRUE(WarteBis([] { return Uebersicht_Dlg && HatTasten(Uebersicht_Dlg); }, kAntwortMs));
+             klickeAnsEnde(Uebersicht_Dlg->Zeilen[2].Gleichung);
+             if (HasFatalFailure())
+                 return;
+             ASSERT_TRUE(TippeTaste(kTaste2));
+             ASSERT_TRUE(WarteBis([] { return Funktionsnummer == 2; }, kAntwortMs));
+             ASSERT_TRUE(TippeTaste(kTasteEscape));
+             ASSERT_TRUE(WarteBis([] { return !Uebersicht_Dlg->isVisible(); }, kAntwortMs));
+             WarteBis([] { return false; }, 1000);
+         },
+         gleichungNimmtTaste},
         {"\"Raum\": a caret in x(u,v), a click on the page tab \"Parameter\"",
          [&] {
              Klicke(mRaummodul);
@@ -1521,9 +1541,11 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 // program's own dialogs are answered through the X server; a letter typed a second later stands
 // behind the field's text, and no other text changes. After an open answered "Ja" the field keeps
 // the keys behind the document's text; where the document's module hides the field the equation
-// takes them, and where the module hides that too, the field its panel starts with. (The main
+// takes them, and where the module hides that too, the field its panel starts with. A field of
+// the graph window the user typed in (the name of the x axis) keeps the keys as well. (The main
 // window's key handler passed the focus one step along the Tab order once the dialog had
-// closed: the letter went into "y(u,v)", or nowhere.)
+// closed: the letter went into "y(u,v)", or nowhere; after an open, a field of the graph window
+// lost them.)
 TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
 {
     pruefeBoxen = false;
@@ -1659,6 +1681,9 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
                           return nullptr;
                       },
                       0x6f, {datei(stochastik), frage(true)}, stochastik, erstesFeld});
+    // Docked, the user typed in the graph window's name of the x axis.
+    zeilen.push_back({"Ctrl+O + \"Ja\", the graph window's name of the x axis", [] { return Graphik->Edit1; }, 0x6f,
+                      {datei(funktionen), frage(true)}, funktionen, {}});
 
     TTastenfolgen folgen;
     for (const TZeile &z : zeilen) {
@@ -1669,7 +1694,7 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
         if (feld) {
             ASSERT_TRUE(feld->isVisible());
             ASSERT_TRUE(KlickeMaus(feld->mapToGlobal(feld->rect().center())));
-            ASSERT_TRUE(WarteBis([&] { return feld->hasFocus() && HatTasten(Form1); }, kAntwortMs));
+            ASSERT_TRUE(WarteBis([&] { return feld->hasFocus() && HatTasten(feld->window()); }, kAntwortMs));
             ASSERT_TRUE(TippeTaste(kTasteEnde));
             ASSERT_TRUE(WarteBis([&] { return feld->cursorPosition() == int(feld->text().size()); }, kAntwortMs));
         }
