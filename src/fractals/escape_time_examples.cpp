@@ -1,6 +1,7 @@
 #include "fractals/escape_time_examples.h"
 
 #include "fractals/complex_formula_editor.h"
+#include "platform/focus_rules.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_editor_rules.h"
@@ -157,6 +158,7 @@ void LadeFluchtbeispiel(const TFluchtbeispiel &b)
 {
     if (!Form1 || !Graphik)
         return;
+    const TBeispielLaedt laedt;
     const int nummer = b.julia ? 42 : 41;
     Graphik->merktagf = b.nummer;
     Form1->beispielwahl = true;

@@ -1,5 +1,6 @@
 #include "fractals/lyapunov_examples.h"
 
+#include "platform/focus_rules.h"
 #include "platform/control_lookup.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
@@ -383,6 +384,7 @@ void LadeLjapunowbeispiel(const TLjapunowbeispiel &b)
 {
     if (!Form1 || !Graphik)
         return;
+    const TBeispielLaedt laedt;
     if (b.nummer < 0) {
         LadeDrittbeispiel(-b.nummer);
         return;
@@ -403,6 +405,7 @@ void LadeLjapunowknopf(int knopf)
 {
     if (!Form1 || !Graphik)
         return;
+    const TBeispielLaedt laedt;
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
     SetzeBeispielgroesse(13, 9);
@@ -422,6 +425,7 @@ void LadeDrittbeispiel(int nummer)
     const TLjapunowbeispiel *b = GibLjapunowbeispiel(-nummer);
     if (!b || !Form1 || !Graphik || !LjapDlg)
         return;
+    const TBeispielLaedt laedt;
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
     LjapDlg->EditC->setText(Ctext(b->cStart));

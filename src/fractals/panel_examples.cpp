@@ -1,5 +1,6 @@
 #include "fractals/panel_examples.h"
 
+#include "platform/focus_rules.h"
 #include "platform/control_lookup.h"
 #include "fractals/escape_time_examples.h"
 #include "fractals/fractal_colour_panel.h"
@@ -91,6 +92,7 @@ void LadePanelbeispiel(const TPanelbeispiel &b)
 {
     if (!Form1 || !Graphik)
         return;
+    const TBeispielLaedt laedt;
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
     Graphik->ComboBox5->setCurrentIndex(10);

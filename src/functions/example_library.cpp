@@ -1,6 +1,7 @@
 #include "functions/example_library.h"
 
 #include "platform/action_names.h"
+#include "platform/focus_rules.h"
 #include "platform/control_lookup.h"
 #include "shell/window_lookup.h"
 #include "functions/example_links.h"
@@ -194,6 +195,7 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
 {
     if (!Form1)
         return false;
+    const TBeispielLaedt laedt;
     const TSuchlauf suche;
     const TMenueHakenLauf haken;
     TBeispielLauf lauf{beispiel, Sender, Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0, {}, {}};

@@ -883,6 +883,7 @@ void TUebersicht_Dlg::keyPressEvent(QKeyEvent *event)
         return;
     if (event->key() == Qt::Key_Escape) {
         close();
+        GibTastenZurueck();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -929,6 +930,18 @@ bool TUebersicht_Dlg::eventFilter(QObject *ziel, QEvent *ereignis)
     return QDialog::eventFilter(ziel, ereignis);
 }
 
+void TUebersicht_Dlg::GibTastenZurueck()
+{
+    if (Form1 && !isVisible())
+        Form1->GibTastenZurueck(eingabe_);
+}
+
+void TUebersicht_Dlg::showEvent(QShowEvent *event)
+{
+    eingabe_ = QApplication::focusWidget();
+    QDialog::showEvent(event);
+}
+
 void TUebersicht_Dlg::hideEvent(QHideEvent *event)
 {
     if (Formel_Dlg)
@@ -941,4 +954,7 @@ void TUebersicht_Dlg::closeEvent(QCloseEvent *event)
     if (Formel_Dlg)
         Formel_Dlg->close();
     QDialog::closeEvent(event);
+    // The window's close button: the keys go back once the dialog has gone.
+    if (event->spontaneous() && event->isAccepted())
+        QTimer::singleShot(0, this, [this] { GibTastenZurueck(); });
 }

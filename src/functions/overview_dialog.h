@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -130,10 +131,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *ziel, QEvent *ereignis) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Closed by the user (Escape, the window's close button): the keys go back where the user
+    // types on, the field of the main windows that had them as the dialog opened when it is
+    // still shown, else the equation that now shows the row made current here.
+    void GibTastenZurueck();
+    // The control that had the keys as the dialog opened.
+    QPointer<QWidget> eingabe_;
     void ErzeugeZeile(int r);
     void ErzeugeFusszeile();
     // Makes row r the current row of the main window (always, or only when another row is

@@ -23,6 +23,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -142,6 +145,8 @@ public:
                 imAntwort = false;
                 tabTaste = false;
                 vonSelbst.clear();
+                seitenwechsel = nullptr;
+                geklickteLeiste = nullptr;
             });
     }
 
@@ -160,6 +165,7 @@ public:
             if (vomNutzer) {
                 imAntwort = true;
                 klickFenster = nullptr;
+                geklickteLeiste = nullptr;
                 gezeigt.clear();
             }
             if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
@@ -177,6 +183,7 @@ public:
                 imAntwort = true;
                 if (ereignis->type() == QEvent::MouseButtonPress && ziel->isWidgetType()) {
                     klickFenster = static_cast<QWidget *>(ziel)->window();
+                    geklickteLeiste = qobject_cast<QTabBar *>(ziel);
                     gezeigt.clear();
                 }
             }
@@ -199,10 +206,15 @@ public:
         case QEvent::Hide:
             // A window opened again starts with the control its handler or the rule above
             // chooses, not with the one the user left it on (a button of the last use).
-            if (ziel->isWidgetType())
-                if (auto *w = static_cast<QWidget *>(ziel); w->isWindow() && NimmtTastatur(w))
+            if (ziel->isWidgetType()) {
+                auto *w = static_cast<QWidget *>(ziel);
+                if (w->isWindow() && NimmtTastatur(w)) {
                     if (QWidget *fokus = w->focusWidget(); fokus && fokus != w)
                         fokus->clearFocus();
+                } else if (!w->isWindow()) {
+                    MerkeSeitenwechsel(w);
+                }
+            }
             return false;
         case QEvent::FocusIn:
             if (ziel->isWidgetType()) {
@@ -218,7 +230,10 @@ public:
                     });
                     return false;
                 }
-                return FolgeFokus(w, static_cast<QFocusEvent *>(ereignis)->reason());
+                const Qt::FocusReason grund = static_cast<QFocusEvent *>(ereignis)->reason();
+                if (NachSeitenwechsel(w, grund))
+                    return true;
+                return FolgeFokus(w, grund);
             }
             return false;
         default:
@@ -447,6 +462,37 @@ private:
         return false;
     }
 
+    // A page of a stack hidden while a control on it has its window's focus: Qt passes that
+    // focus into the page shown next.
+    void MerkeSeitenwechsel(QWidget *seite)
+    {
+        if (!seite->isHidden() || !qobject_cast<QStackedWidget *>(seite->parentWidget()))
+            return;
+        if (QWidget *fokus = seite->window()->focusWidget(); fokus && seite->isAncestorOf(fokus))
+            seitenwechsel = seite;
+    }
+
+    // The focus Qt passes from the page being hidden into the page shown: the tab bar the user
+    // clicked takes it, so a key typed next changes no term; else the field chosen shows its
+    // caret behind its text. True when the tab bar took it.
+    bool NachSeitenwechsel(QWidget *w, Qt::FocusReason grund)
+    {
+        QWidget *seite = seitenwechsel;
+        auto *stapel = seite ? qobject_cast<QStackedWidget *>(seite->parentWidget()) : nullptr;
+        if (!stapel || grund != Qt::OtherFocusReason || !stapel->isAncestorOf(w) || seite->isAncestorOf(w))
+            return false;
+        seitenwechsel = nullptr;
+        auto *reiter = qobject_cast<QTabWidget *>(stapel->parentWidget());
+        if (QTabBar *leiste = reiter ? reiter->tabBar() : nullptr; leiste && leiste == geklickteLeiste && KannFokus(leiste)) {
+            leiste->setFocus(Qt::OtherFocusReason);
+            if (leiste->hasFocus())
+                return true;
+        }
+        if (NimmtText(w))
+            SetzeMarkeAnsEnde(w);
+        return false;
+    }
+
     struct TGeoeffnet
     {
         QPointer<QWidget> fenster;
@@ -467,6 +513,10 @@ private:
     QList<QPointer<QWidget>> gezeigt;
     // The window of the user's last click (null after a key).
     QPointer<QWidget> klickFenster;
+    // The tab bar the user's click in this answer went to.
+    QPointer<QTabBar> geklickteLeiste;
+    // The page hidden with the focus in this answer (`MerkeSeitenwechsel`).
+    QPointer<QWidget> seitenwechsel;
     std::vector<TGeoeffnet> geoeffnet;
     QHash<const QWidget *, QPointer<QWidget>> zuletzt;
     QHash<const QWidget *, QPointer<QWidget>> programmwahl;
@@ -598,4 +648,24 @@ THalteFokus::~THalteFokus()
     } else {
         edit->setCursorPosition(std::min(caret_, laenge));
     }
+}
+
+namespace {
+int laedtBeispiel = 0;
+} // namespace
+
+TBeispielLaedt::TBeispielLaedt()
+{
+    ++laedtBeispiel;
+}
+
+TBeispielLaedt::~TBeispielLaedt()
+{
+    if (--laedtBeispiel > 0)
+        return;
+    QWidget *fenster = QApplication::activeWindow();
+    if (!fenster && regeln)
+        fenster = regeln->Nutzerfenster();
+    if (QWidget *feld = fenster ? fenster->focusWidget() : nullptr; NimmtTexteingabe(feld))
+        SetzeMarkeAnsEnde(feld);
 }

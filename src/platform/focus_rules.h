@@ -28,6 +28,14 @@
 //   again) leaves the keys where the user works: the control that had them gets them back as
 //   the switch ends, with its caret and selection (`THalteFokus`); the module switch's own
 //   focus step is for the user's change of module or kind.
+// - A page switch never hands the keys to a term of the page shown: where Qt passes the focus
+//   of a field on the page being hidden into the page shown (a click on a page tab while the
+//   user typed on the old page), the page's tab bar takes the keys, as a click on a tab does on
+//   the desktop; a switch the program makes, or one of a stack without a tab bar, gives the
+//   field Qt chose its caret behind its text.
+// - After an example, however it came and whichever module it loads, the text field that has
+//   the keys shows its caret behind the text the example wrote, so a key typed next continues
+//   the value (`TBeispielLaedt`).
 #pragma once
 
 #include <QPointer>
@@ -90,4 +98,15 @@ public:
 private:
     QPointer<QWidget> fokus_;
     int caret_ = -1, auswahlAnfang_ = -1, auswahlLaenge_ = 0;
+};
+
+// Marks the load of an example while it lives: as the outermost one ends, the text field that
+// has the keys shows its caret behind its text (see above).
+class TBeispielLaedt
+{
+public:
+    TBeispielLaedt();
+    ~TBeispielLaedt();
+    TBeispielLaedt(const TBeispielLaedt &) = delete;
+    TBeispielLaedt &operator=(const TBeispielLaedt &) = delete;
 };

@@ -499,6 +499,7 @@ void MerkeModulausdehnung(TForm1 &f)
 
 void TForm1::beispiele()
 {
+    const TBeispielLaedt beispiel;
     // The hourglass until the synchronisation is done.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool vollstaendig = SynchronisiereMitZeile1(*this);

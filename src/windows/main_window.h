@@ -288,6 +288,13 @@ public:
     // The open command: asks for a file and for confirmation, resets and opens it.
     void SpeedButton7Click(QObject *Sender = nullptr);
     void ffnen1Click(QObject *Sender = nullptr);
+    // The keys go back where the user types on, after an open or a dialog that wrote the
+    // document: into `eingabe`, the text field of either window the user had typed in, when it
+    // is still shown, else, in the layout shown (the graph window in full screen, else the main
+    // window), into the function equation, else into the first field of the module's panel
+    // (docked; the graph window's other fields are captions). The caret stands behind the
+    // text, and that field's window has the keys.
+    void GibTastenZurueck(QWidget *eingabe);
     // Opens a document by its extension and brings the windows into line; redrawing is on
     // again afterwards whatever happened.
     void oeffne(const QString &filename);

@@ -406,20 +406,14 @@ void TForm1::ffnen1Click(QObject *)
     SpeedButton7Click(this);
 }
 
-namespace {
-// After an open the user types on where the document shows its input, in the layout shown (the
-// graph window in full screen, else the main window): in the text field that had the keys, when
-// the document's module still shows it, else in the function equation, else in the first field
-// of the module's panel (docked; the graph window's other fields are captions). The caret
-// stands behind the text, and that window has the keys (the open was asked from either window,
-// or its question had them).
-void GibTastenNachDemOeffnen(TForm1 &f, QWidget *eingabe)
+void TForm1::GibTastenZurueck(QWidget *eingabe)
 {
     const bool vollbild = Graphik && Graphik->isMaximized();
-    QWidget *fenster = vollbild ? static_cast<QWidget *>(Graphik) : &f;
-    QWidget *gleichung = vollbild ? Graphik->Edit3 : f.Edit1;
+    QWidget *fenster = vollbild ? static_cast<QWidget *>(Graphik) : this;
+    QWidget *gleichung = vollbild ? Graphik->Edit3 : Edit1;
     QWidget *ziel = nullptr;
-    if (eingabe && eingabe->window() == fenster && NimmtTexteingabe(eingabe))
+    if (eingabe && (eingabe->window() == this || eingabe->window() == Graphik) && eingabe->window()->isVisible()
+        && NimmtTexteingabe(eingabe))
         ziel = eingabe;
     else if (NimmtTexteingabe(gleichung))
         ziel = gleichung;
@@ -428,9 +422,8 @@ void GibTastenNachDemOeffnen(TForm1 &f, QWidget *eingabe)
     if (!ziel || !FokussiereSicher(ziel))
         return;
     SetzeMarkeAnsEnde(ziel);
-    GibTasten(fenster);
+    GibTasten(ziel->window());
 }
-} // namespace
 
 // Opens a document chosen in the file dialog.
 void TForm1::SpeedButton7Click(QObject *Sender)
@@ -477,7 +470,7 @@ void TForm1::SpeedButton7Click(QObject *Sender)
             oeffne(pfad);
             if (Graphik)
                 Graphik->GraphikResize(Sender);
-            GibTastenNachDemOeffnen(*this, eingabe);
+            GibTastenZurueck(eingabe);
         }
     }
     VerarbeiteNachrichten();

@@ -3,10 +3,16 @@
 // caption nor the equation (a hidden control named by a focus step, or hidden under the
 // focus, made Qt pass the focus on to the caption, which then read "xq").
 #include "desktop_keys_fixture.h"
+#include "fractal_stopper.h"
 
 #include "export/value_table_window.h"
 #include "platform/core/dialog_folder.h"
 #include "functions/example_library.h"
+#include "functions/overview_dialog.h"
+#include "fractals/fractal_module.h"
+#include "fractals/fractal_panels.h"
+#include "fractals/lyapunov_examples.h"
+#include "fractals/panel_examples.h"
 #include "platform/status_bar.h"
 #include "shell/symbol_keypad.h"
 #include "windows/interface_scale.h"
@@ -1033,7 +1039,13 @@ struct TFokusziel
 // show in full screen, leaves the equation with the keys and the caret behind its term (after
 // the menu bar's the key stood before the term). F11 out of full screen with a click given at
 // once, which falls on the screen the docked windows leave free, leaves the main window's
-// equation with the keys (no window of the program had them).
+// equation with the keys (no window of the program had them). An example button of
+// "Ljapunow", of "Mandelbrot" and of the page "Bin." leaves the field the user had the caret in
+// with the keys behind the value the example wrote (a digit stood before it). The overview
+// opened in full screen, another row made current by a key typed into it and closed by Escape,
+// leaves the graph window's equation with the keys (they went to the drawing). A click on a
+// page tab of "Raum" while the user types in a term of the page left changes no term with the
+// key typed a second later (it stood before the first term of the page shown).
 TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 {
     pruefeBoxen = false;
@@ -1104,6 +1116,67 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
         if (!HasFatalFailure()) {
             ASSERT_TRUE(WarteBis([] { return HatTasten(Graphik); }, kAntwortMs));
         }
+    };
+    // The user clicks into the field and puts the caret behind its text with End.
+    const auto klickeAnsEnde = [](QLineEdit *feld) {
+        ASSERT_TRUE(feld && feld->isVisible());
+        ASSERT_TRUE(KlickeMaus(feld->mapToGlobal(feld->rect().center())));
+        ASSERT_TRUE(WarteBis([feld] { return feld->hasFocus() && HatTasten(feld->window()); }, kAntwortMs))
+            << "the keys are in " << Name(QApplication::activeWindow()).toStdString() << ", focus on "
+            << Name(QApplication::focusWidget()).toStdString();
+        ASSERT_TRUE(TippeTaste(kTasteEnde));
+        ASSERT_TRUE(WarteBis([feld] { return feld->cursorPosition() == int(feld->text().size()); }, kAntwortMs));
+    };
+    // The field the user put the caret in before an example wrote it anew takes a "5" typed
+    // next behind the example's text.
+    QPointer<QLineEdit> feldAmEnde;
+    const auto feldNimmtZiffer = [&]() -> std::string {
+        return landet(feldAmEnde, kTaste5, Qt::Key_5, feldAmEnde ? feldAmEnde->text() + QLatin1Char('5') : QString());
+    };
+    // No fractal drawing runs or waits.
+    const auto fraktaleRuhen = [] { return GibZeichentiefe() == 0 && !FraktalzeichnungWartet(); };
+    // The same for a fractal field; what the digit draws then is stopped, so the next way starts
+    // at rest.
+    const auto fraktalfeldNimmtZiffer = [&] {
+        std::string fehler = feldNimmtZiffer();
+        TFraktalstopper halt;
+        if (!WarteBis(fraktaleRuhen, kAntwortMs))
+            fehler += "; the drawing did not stop";
+        return fehler;
+    };
+    // In "Fraktale" on the type tab `typ`, with the caret behind the text of the field `feld`, the
+    // user clicks the example button `knopf` names, whose example writes `wert` into the field.
+    const auto fraktalbeispiel = [&](int typ, const char *feld, const std::function<QAbstractButton *()> &knopf,
+                                     const std::function<QString()> &wert) {
+        Klicke(mFraktale);
+        ASSERT_TRUE(KlickeReiter(Fraktalelement<QTabBar>("TabControl1"), typ));
+        ASSERT_TRUE(WarteBis(fraktaleRuhen, kAntwortMs));
+        feldAmEnde = Fraktalelement<QLineEdit>(feld);
+        klickeAnsEnde(feldAmEnde);
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(feldAmEnde->text(), wert());
+        ASSERT_TRUE(KlickeKnopf(knopf()));
+        ASSERT_TRUE(WarteBis([&] { return feldAmEnde->text() == wert() && fraktaleRuhen(); }, kAntwortMs))
+            << feldAmEnde->text().toStdString();
+        Laufe();
+    };
+    // Every line edit's text in both windows.
+    std::map<QPointer<QLineEdit>, QString> texteVorher;
+    const auto merkeTexte = [&] {
+        texteVorher.clear();
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
+                if (e->window() == fenster)
+                    texteVorher[e] = e->text();
+    };
+    // The line edits whose text changed since `merkeTexte`, for a message.
+    const auto geaenderteTexte = [&] {
+        std::string anders;
+        for (const auto &[e, text] : texteVorher)
+            if (e && e->text() != text)
+                anders += Name(e).toStdString() + ": " + text.toStdString() + " -> " + e->text().toStdString() + "; ";
+        return anders;
     };
     // An open by Ctrl+O of the saved document, the program's own question answered by a click on
     // its "Ja" from a timer that runs in its loop; the watcher leaves it.
@@ -1398,6 +1471,89 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
                  naechstesBeispiel();
          },
          gleichungNimmtTaste},
+        {"a Lyapunov example button with the caret in \"max.\"",
+         [&] {
+             const TLjapunowbeispiel *b = GibLjapunowvariante(1, Funktionsspeicher[47].Modus);
+             ASSERT_NE(b, nullptr);
+             fraktalbeispiel(
+                 2, "Edit8", [] { return Fraktalelement<QAbstractButton>("Bsp1Button"); },
+                 [b] { return QString::number(b->sum); });
+         },
+         fraktalfeldNimmtZiffer},
+        {"a Mandelbrot example button with the caret in \"Schritte\"",
+         [&] {
+             // The first example of the page that writes another number of steps.
+             const TPanelbeispiel *b = nullptr;
+             const auto beispiel = [&b]() -> const TPanelbeispiel * {
+                 for (const TPanelbeispiel &e : GibPanelbeispiele())
+                     if (!b && !e.julia && QString::number(e.nmax) != Fraktalelement<QLineEdit>("Edit5")->text())
+                         b = &e;
+                 return b;
+             };
+             fraktalbeispiel(
+                 0, "Edit5",
+                 [&]() -> QAbstractButton * {
+                     QWidget *gruppe = Fraktalelement("GroupBox13");
+                     return gruppe && beispiel() ? gruppe->findChild<QAbstractButton *>(QLatin1String(b->knopf)) : nullptr;
+                 },
+                 [&] { return beispiel() ? QString::number(b->nmax) : QString(); });
+         },
+         fraktalfeldNimmtZiffer},
+        {"\"Bin.\": an example with the caret in p",
+         [&] {
+             Klicke(mStochastik);
+             ASSERT_TRUE(KlickeReiter(Form1->PageControlStochU1, sBin));
+             QWidget *seite = Form1->findChild<QWidget *>(QStringLiteral("SeiteBinomialverteilung"));
+             ASSERT_NE(seite, nullptr);
+             feldAmEnde = seite->findChild<QLineEdit *>(QStringLiteral("Edit20"));
+             klickeAnsEnde(feldAmEnde);
+             if (HasFatalFailure())
+                 return;
+             const QString vorher = feldAmEnde->text();
+             ASSERT_TRUE(KlickeKnopf(seite->findChild<QAbstractButton *>(QStringLiteral("Button1"))));
+             ASSERT_TRUE(WarteBis([&] { return feldAmEnde->text() != vorher && ZeichnenErlaubt; }, kAntwortMs));
+             Laufe();
+         },
+         feldNimmtZiffer},
+        {"the overview from full screen made another row current by typing in it, Escape",
+         [&] {
+             vollbildMitTasten();
+             if (HasFatalFailure())
+                 return;
+             ASSERT_TRUE(KlickeKnopf(Graphik->SpeedButton7)); // "Editor"
+             ASSERT_TRUE(WarteBis([] { return Uebersicht_Dlg && HatTasten(Uebersicht_Dlg); }, kAntwortMs));
+             klickeAnsEnde(Uebersicht_Dlg->Zeilen[2].Gleichung);
+             if (HasFatalFailure())
+                 return;
+             ASSERT_TRUE(TippeTaste(kTaste2));
+             ASSERT_TRUE(WarteBis([] { return Funktionsnummer == 2; }, kAntwortMs));
+             ASSERT_TRUE(TippeTaste(kTasteEscape));
+             ASSERT_TRUE(WarteBis([] { return !Uebersicht_Dlg->isVisible(); }, kAntwortMs));
+             WarteBis([] { return false; }, 1000);
+         },
+         gleichungNimmtTaste},
+        {"\"Raum\": a caret in x(u,v), a click on the page tab \"Parameter\"",
+         [&] {
+             Klicke(mRaummodul);
+             auto *seiten = Form1->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+             ASSERT_TRUE(seiten && seiten->isVisible());
+             if (seiten->currentIndex() != 1)
+                 ASSERT_TRUE(KlickeReiter(seiten->tabBar(), 1));
+             klickeAnsEnde(Form1->findChild<QLineEdit *>(QStringLiteral("EditXStr4")));
+             if (HasFatalFailure())
+                 return;
+             ASSERT_TRUE(KlickeReiter(seiten->tabBar(), 0));
+             WarteBis([] { return false; }, 1000);
+             merkeTexte();
+         },
+         [&]() -> std::string {
+             folgen.Vergiss();
+             if (!Tippe(folgen, kTaste7, Qt::Key_7))
+                 return "the key arrived nowhere";
+             Laufe();
+             const std::string anders = geaenderteTexte();
+             return anders.empty() ? anders : anders + "the key reached " + Name(folgen.Empfaenger(Qt::Key_7)).toStdString();
+         }},
         {"F11 out of full screen with a click at once",
          [&] {
              klickeInGleichung();
@@ -1460,9 +1616,11 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 // program's own dialogs are answered through the X server; a letter typed a second later stands
 // behind the field's text, and no other text changes. After an open answered "Ja" the field keeps
 // the keys behind the document's text; where the document's module hides the field the equation
-// takes them, and where the module hides that too, the field its panel starts with. (The main
+// takes them, and where the module hides that too, the field its panel starts with. A field of
+// the graph window the user typed in (the name of the x axis) keeps the keys as well. (The main
 // window's key handler passed the focus one step along the Tab order once the dialog had
-// closed: the letter went into "y(u,v)", or nowhere.)
+// closed: the letter went into "y(u,v)", or nowhere; after an open, a field of the graph window
+// lost them.)
 TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
 {
     pruefeBoxen = false;
@@ -1598,6 +1756,9 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
                           return nullptr;
                       },
                       0x6f, {datei(stochastik), frage(true)}, stochastik, erstesFeld});
+    // Docked, the user typed in the graph window's name of the x axis.
+    zeilen.push_back({"Ctrl+O + \"Ja\", the graph window's name of the x axis", [] { return Graphik->Edit1; }, 0x6f,
+                      {datei(funktionen), frage(true)}, funktionen, {}});
 
     TTastenfolgen folgen;
     for (const TZeile &z : zeilen) {
@@ -1608,7 +1769,7 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
         if (feld) {
             ASSERT_TRUE(feld->isVisible());
             ASSERT_TRUE(KlickeMaus(feld->mapToGlobal(feld->rect().center())));
-            ASSERT_TRUE(WarteBis([&] { return feld->hasFocus() && HatTasten(Form1); }, kAntwortMs));
+            ASSERT_TRUE(WarteBis([&] { return feld->hasFocus() && HatTasten(feld->window()); }, kAntwortMs));
             ASSERT_TRUE(TippeTaste(kTasteEnde));
             ASSERT_TRUE(WarteBis([&] { return feld->cursorPosition() == int(feld->text().size()); }, kAntwortMs));
         }
