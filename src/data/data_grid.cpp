@@ -3,6 +3,7 @@
 #include "data/data_sets.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -126,6 +127,14 @@ QWidget *TDatengitterDelegat::createEditor(QWidget *parent, const QStyleOptionVi
     if (auto *gitter = qobject_cast<TDatengitter *>(this->parent()))
         edit->installEventFilter(gitter);
     return edit;
+}
+
+bool TDatengitterDelegat::eventFilter(QObject *editor, QEvent *event)
+{
+    // The window lost the keys: the editor stays its focused control, which Qt gives them back.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
+        return false;
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 TDatengitter::TDatengitter(QWidget *parent) : QTableView(parent), modell_(new TDatengittermodell(this))

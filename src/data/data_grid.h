@@ -35,7 +35,10 @@ private:
     std::vector<std::array<QString, 2>> zellen_;
 };
 
-// Paints the value cells banded by row and the fixed cells like a header.
+// Paints the value cells banded by row and the fixed cells like a header. The cell being edited
+// keeps its editor while its window has lost the keys to another one (a dialog a shortcut
+// opened): once the window has them again, they come back to the cell with its text and caret,
+// as to a text field. A move of the keys inside the window ends the editing as always.
 class TDatengitterDelegat : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -44,6 +47,9 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override;
 };
 
 class TDatengitter : public QTableView

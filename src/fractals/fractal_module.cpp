@@ -485,11 +485,13 @@ public:
         if (fokus && fokus->isVisible() && fokus->isEnabled() && !Bildzustand().stehenlassen
             && (!jetzt || jetzt == fokus->window()))
             fokus->setFocus(Qt::OtherFocusReason);
-        // A text field the lock took the keys from has them again, also after a stop, unless
-        // the user gave them to another control of its window meanwhile.
-        QWidget *dort = genommen ? genommen->window()->focusWidget() : nullptr;
-        if (genommen && genommen->isVisible() && genommen->isEnabled() && (!dort || dort == genommen->window()))
-            genommen->setFocus(Qt::OtherFocusReason);
+        // The text field the keys were typed for has them again, also after a stop: the one the
+        // lock took them from, or another of its window the user clicked into meanwhile; unless
+        // the user gave them to another control of its window.
+        QWidget *feld = tastenfeld && tastenfeld->Feld() ? tastenfeld->Feld() : genommen.data();
+        QWidget *dort = feld ? feld->window()->focusWidget() : nullptr;
+        if (feld && feld->isVisible() && feld->isEnabled() && (!dort || dort == feld->window() || dort == genommen))
+            feld->setFocus(Qt::OtherFocusReason);
     }
     TSperre(const TSperre &) = delete;
     TSperre &operator=(const TSperre &) = delete;

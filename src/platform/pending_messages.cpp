@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -76,7 +77,7 @@ struct TNachrichtenzustand
     std::vector<QPointer<QWidget>> modalInnen;
     std::vector<QPointer<QWidget>> stoppknoepfe;
     std::vector<QPointer<QWidget>> sperren;
-    QPointer<QWidget> tastenfeld; // the text field a lock took the keys from (TTastenfeld)
+    QPointer<QWidget> tastenfeld; // the text field the keys typed in its window are for (TTastenfeld)
     std::function<bool(QObject *, const QKeyEvent &)> tastenpruefung;
     QPointer<QWidget> bewachtesModal; // the modal window whose close gives the requests free
     int platzwechsel = 0;             // TPlatzwechsel on the stack
@@ -666,14 +667,20 @@ public:
         } else if (!w) {
             return false; // the window system's window passes it on to the widget
         }
-        // Keys typed for the text field a lock took the keys from wait for it; once the user
-        // has clicked elsewhere in its window, what is typed is no longer the field's. (A click
-        // on the locked field itself goes on to its parents: it keeps the keys the field's.)
+        // Keys typed for the text field a lock took the keys from wait for it; a click on
+        // another text field of its window, locked or not, makes that one the field the keys
+        // are typed for (the caret of a locked one at its end, where a click cannot put it);
+        // once the user has clicked elsewhere in the window, what is typed is no field's. (A
+        // click on a locked field goes on to its parents: they keep the keys the field's.)
         if (z.tastenfeld && w && w != z.tastenfeld && w->window() == z.tastenfeld->window()
             && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
             && !z.tastenfeld->rect().contains(z.tastenfeld->mapFromGlobal(
-                static_cast<QMouseEvent *>(e)->globalPosition().toPoint())))
-            z.tastenfeld = nullptr;
+                static_cast<QMouseEvent *>(e)->globalPosition().toPoint()))) {
+            auto *feld = qobject_cast<QLineEdit *>(w);
+            z.tastenfeld = feld && !feld->isReadOnly() ? feld : nullptr;
+            if (feld && !feld->isEnabled())
+                feld->end(false);
+        }
         if (halten && FuerDasTastenfeld(w, e))
             return Halte(z.tastenfeld, e, std::nullopt, true);
         // Input given while the controls moved goes to the control that was under the pointer,
@@ -823,6 +830,8 @@ void SetzeTastenpruefung(std::function<bool(QObject *, const QKeyEvent &)> pruef
 TTastenfeld::TTastenfeld(QWidget *feld) : vorher(Zustand().tastenfeld) { Zustand().tastenfeld = feld; }
 
 TTastenfeld::~TTastenfeld() { Zustand().tastenfeld = vorher; }
+
+QWidget *TTastenfeld::Feld() const { return Zustand().tastenfeld; }
 
 TEingabesperre::TEingabesperre(QWidget *f) : flaeche(f)
 {

@@ -165,12 +165,14 @@ void SetzeTastenpruefung(std::function<bool(QObject *ziel, const QKeyEvent &tast
 // While it lives, the keys typed into the window of `feld`, a text field that a work's lock took
 // the keys from, are the field's: held for it inside the work and given back to it once the work
 // has ended (the field taking the keys again where its window gave them to none), in their
-// order, so that the user's typing lands where it was typed, until the user clicks elsewhere in
-// its window (a click on another locked control included; one on the field itself keeps them
-// its own); Return among them ends the field's input then, and is a request now. The field's
-// editing keys with Ctrl (select all, undo, cut, copy, paste, the word keys) are its own too;
-// keys that ask for something else (a hotkey, a shortcut) or work a control (Space, Tab,
-// Escape) go where they went.
+// order, so that the user's typing lands where it was typed. A click on another text field of
+// its window, locked or not, is where the user types next: from then on the keys are that
+// field's in the same way (a locked one's at the end of its text), never the first one's. A
+// click elsewhere in the window (on another locked control included; one on the field itself
+// keeps them its own) ends it: what is typed then is no field's. Return among them ends the
+// field's input then, and is a request now. The field's editing keys with Ctrl (select all,
+// undo, cut, copy, paste, the word keys) are its own too; keys that ask for something else (a
+// hotkey, a shortcut) or work a control (Space, Tab, Escape) go where they went.
 class TTastenfeld
 {
 public:
@@ -178,6 +180,10 @@ public:
     ~TTastenfeld();
     TTastenfeld(const TTastenfeld &) = delete;
     TTastenfeld &operator=(const TTastenfeld &) = delete;
+
+    // The field the keys are typed for now: `feld`, or the text field the user clicked into
+    // since; null after a click elsewhere.
+    QWidget *Feld() const;
 
 private:
     QPointer<QWidget> vorher;

@@ -322,7 +322,8 @@ bool TForm1::FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift)
     if (WirdVerschluckt(Key, Shift)) {
         // A swallowed key that ran no command passes the focus on; after a command (a dialog
         // it opened has closed, an open has put the caret behind the equation) the keys stay
-        // where the user typed it.
+        // where the user typed it (the data grid's cell being edited keeps its editor for them
+        // while the dialog has the keys, data/data_grid.h).
         if (!genommen)
             focusNextChild();
         Key = 0;

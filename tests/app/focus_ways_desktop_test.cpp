@@ -5,6 +5,7 @@
 #include "desktop_keys_fixture.h"
 #include "fractal_stopper.h"
 
+#include "data/data_grid.h"
 #include "export/value_table_window.h"
 #include "platform/core/dialog_folder.h"
 #include "functions/example_library.h"
@@ -1729,6 +1730,28 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
         zeilen.push_back({"Ctrl+N" + zu, feld, 0x6e, {frage(false)}, {}, {}});
         zeilen.push_back({"Ctrl+D + Escape" + zu, feld, 0x64, {escape}, {}, {}});
     }
+    // A cell of the data grid being edited, "1" typed into it: the dialog closed, the cell's
+    // editor has the keys with its text (it was closed: the next key began the cell anew).
+    zeilen.push_back({"Ctrl+U + Escape, a cell of the data grid being edited",
+                      []() -> QLineEdit * {
+                          Klicke(mDaten);
+                          TDatengitter *gitter = Form1->StringGrid1;
+                          EXPECT_TRUE(gitter && gitter->isVisible() && gitter->Zelle(1, 1).isEmpty());
+                          if (!gitter || !gitter->isVisible())
+                              return nullptr;
+                          const QRect zelle = gitter->visualRect(gitter->model()->index(1, 1));
+                          const auto editor = [gitter] {
+                              auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                              return e && e->parentWidget() == gitter->viewport() ? e : nullptr;
+                          };
+                          if (!KlickeMaus(gitter->viewport()->mapToGlobal(zelle.center()))
+                              || !WarteBis([&] { return editor() && HatTasten(Form1); }, kAntwortMs)
+                              || !TippeTaste(0x31)
+                              || !WarteBis([&] { return gitter->Zelle(1, 1) == QStringLiteral("1"); }, kAntwortMs))
+                              return nullptr;
+                          return editor();
+                      },
+                      0x75, {escape}, {}, {}});
     // In "Vollbild" the user types in the equation, chooses another module and answers its
     // question "Ja": the windows dock.
     zeilen.push_back({"after a \"Ja\"-docking from \"Vollbild\", Ctrl+O + \"Ja\"",

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -236,16 +237,37 @@ TEST_F(FraktalfelderAmDesktop, AClickIntoTheNextFieldAndItsKeysLandWhileThePictu
     EXPECT_EQ(wache.werte.front(), 3000);
 }
 
-// "max." typed and Return given: while the picture draws, the user clicks into the greyed field,
-// selects its text with Ctrl+A and types a new value. The keys are the field's: they land there
-// once the picture has ended, and the new value marks the picture. (The click went on from the
-// greyed field to its panel, which counted as a click elsewhere: the keys, Ctrl+A among them,
-// went nowhere.)
-TEST_F(FraktalfelderAmDesktop, KeysTypedAfterAClickIntoTheLockedFieldLandThereAfterThePicture)
+// "max." typed and Return given: while the picture draws, the user clicks into a greyed field
+// (the field itself, or another one), selects its text with Ctrl+A or not and types. The keys
+// are the clicked field's: they land there, at the end of its text, once the picture has ended,
+// the field has the keys, "max." keeps the value drawn, and the new value marks the picture.
+// (The click on the field itself went on from the greyed field to its panel, which counted as a
+// click elsewhere: the keys, Ctrl+A among them, went nowhere. After a click on another field
+// they went into "max." once it was unlocked, or into "Grenze λ", or nowhere.)
+struct TKlickfall
 {
+    const char *name;
+    const char *feld; // the greyed field clicked
+    bool allesMarkiert;
+    const char *tasten;
+};
+
+void PrintTo(const TKlickfall &fall, std::ostream *aus) { *aus << fall.name; }
+
+class FraktalfeldGesperrt : public FraktalfelderAmDesktop, public ::testing::WithParamInterface<TKlickfall>
+{
+};
+
+TEST_P(FraktalfeldGesperrt, KeysTypedAfterAClickIntoAGreyedFieldLandThereAfterThePicture)
+{
+    const TKlickfall fall = GetParam();
     ASSERT_NO_FATAL_FAILURE(WaehleTyp(kMax));
     ASSERT_NO_FATAL_FAILURE(SofortNeu());
     auto *max = Fraktalelement<QLineEdit>(kMax.edit);
+    auto *feld = Fraktalelement<QLineEdit>(fall.feld);
+    ASSERT_TRUE(feld && feld->isVisible());
+    const QString erwartet = (fall.allesMarkiert ? QString() : feld->text()) + QLatin1String(fall.tasten);
+    const QString maxErwartet = feld == max ? erwartet : QStringLiteral("6000");
     ASSERT_NO_FATAL_FAILURE(WaehleFeld(max));
 
     TBildwache wache(kMax);
@@ -253,22 +275,36 @@ TEST_F(FraktalfelderAmDesktop, KeysTypedAfterAClickIntoTheLockedFieldLandThereAf
     std::vector<std::function<void()>> taten = Tasten(QStringLiteral("6000"));
     taten.push_back([] { EXPECT_TRUE(TippeTaste(kReturn)); });
     taten.push_back([&] {
-        gesperrt = !max->isEnabled();
-        EXPECT_TRUE(KlickeMaus(AmEnde(max)));
+        gesperrt = !feld->isEnabled();
+        // The tip the pointer's rest on "max." showed may lie over the field; a hand moving
+        // there would have closed it.
+        for (QWidget *tip : QApplication::topLevelWidgets())
+            if (tip->windowType() == Qt::ToolTip)
+                tip->hide();
+        EXPECT_TRUE(KlickeMaus(AmEnde(feld)));
     });
-    taten.push_back([] { EXPECT_TRUE(TippeKuerzel(kStrg, 'a')); });
-    for (const auto &taste : Tasten(QStringLiteral("25")))
+    if (fall.allesMarkiert)
+        taten.push_back([] { EXPECT_TRUE(TippeKuerzel(kStrg, 'a')); });
+    for (const auto &taste : Tasten(QLatin1String(fall.tasten)))
         taten.push_back(taste);
-    // The click once the picture draws.
-    ASSERT_TRUE(ImTakt(taten, 8, 5, [&] { return wache.zeichnet; }));
+    // The click once the picture draws; the keys at a quick hand's pace, which gives the window
+    // manager the time to give the clicked window the keyboard.
+    ASSERT_TRUE(ImTakt(taten, 60, 5, [&] { return wache.zeichnet; }));
     EXPECT_TRUE(gesperrt) << "the picture had ended before the click";
-    EXPECT_TRUE(WarteBis([&] { return max->text() == QStringLiteral("25") && Ruhig(); }, kGrenzeMs))
-        << "\"max.\" reads \"" << max->text().toStdString() << "\"";
-    EXPECT_TRUE(max->hasFocus()) << "\"max.\" has not the keys";
-    EXPECT_EQ(Funktionsspeicher[kMax.satz].*kMax.wert, 25);
+    EXPECT_TRUE(WarteBis([&] { return feld->text() == erwartet && Ruhig(); }, kGrenzeMs))
+        << "the field reads \"" << feld->text().toStdString() << "\"";
+    EXPECT_TRUE(feld->hasFocus()) << "the field has not the keys";
+    EXPECT_EQ(max->text(), maxErwartet);
+    EXPECT_EQ(Funktionsspeicher[kMax.satz].*kMax.wert, maxErwartet.toDouble());
     EXPECT_EQ(wache.werte, std::vector<double>{6000}) << "pictures drawn: " << wache.werte.size();
     EXPECT_TRUE(FraktalbildVeraltet()) << "the new value left the picture current";
 }
+
+INSTANTIATE_TEST_SUITE_P(Felder, FraktalfeldGesperrt,
+                         ::testing::Values(TKlickfall{"Max", kMax.edit, true, "25"},
+                                           TKlickfall{"Sequenz", "EditZustaende", false, "ab"},
+                                           TKlickfall{"VorlaufNeu", "Edit9", true, "100"}),
+                         [](const ::testing::TestParamInfo<TKlickfall> &info) { return std::string(info.param.name); });
 
 // "Schritte" of the full screen typed into, then F11 out: the field hides with the full-screen
 // panel, and the digit typed next changes no field the user did not choose. (Qt passed the keys

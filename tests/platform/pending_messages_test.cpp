@@ -320,30 +320,39 @@ TEST(Nachrichtenverarbeitung, AStopButtonPassesInEveryWorkAndHeldInputComesBackA
 // A lock took the keys from a text field (it is disabled, its window has them): the keys typed
 // meanwhile are the field's, in their order, given back to it once the work has ended, Return
 // among them (a request all the same: it stops the work), and the field's own editing keys with
-// Ctrl too (Ctrl+A to type the value anew). A click on the field itself keeps them its own; once
-// the user clicked elsewhere in the window, what is typed is no longer the field's.
+// Ctrl too (Ctrl+A to type the value anew). A click on the field itself keeps them its own; a
+// click on another locked field makes the keys typed after it that field's, at the end of its
+// text (they went into the first field, or nowhere); once the user clicked elsewhere in the
+// window, what is typed is no field's.
 TEST(Nachrichtenverarbeitung, KeysTypedWhileALockHoldsTheirFieldComeBackToItUntilAClickElsewhere)
 {
-    enum class TDazwischen { Nichts, KlickAufsFeld, KlickAufsAndere, AllesMarkiert };
+    enum class TKlick { Keiner, AufsFeld, AufsAndere, AufsEtikett };
     const struct
     {
         const char *name;
-        TDazwischen dazwischen;
-        const char *text; // the field's text afterwards
-        int ende;         // its Return, given back
+        TKlick klick;        // after the "3"
+        bool allesMarkiert;  // Ctrl+A after the click
+        const char *text;    // the field's text afterwards
+        const char *anderes; // the other field's
+        int ende;            // the field's Return, given back
     } zeilen[] = {
-        {"typed on", TDazwischen::Nichts, "1234", 1},
-        {"a click on the locked field itself between", TDazwischen::KlickAufsFeld, "1234", 1},
-        {"a click on another field between", TDazwischen::KlickAufsAndere, "123", 0},
-        {"Ctrl+A first", TDazwischen::AllesMarkiert, "34", 1},
+        {"typed on", TKlick::Keiner, false, "1234", "56", 1},
+        {"a click on the locked field itself between", TKlick::AufsFeld, false, "1234", "56", 1},
+        {"Ctrl+A between", TKlick::Keiner, true, "4", "56", 1},
+        {"a click on another locked field between", TKlick::AufsAndere, false, "123", "564", 0},
+        {"a click on another locked field and Ctrl+A between", TKlick::AufsAndere, true, "123", "4", 0},
+        {"a click on a label between", TKlick::AufsEtikett, false, "123", "56", 0},
     };
     for (const auto &zeile : zeilen) {
         SCOPED_TRACE(zeile.name);
         QWidget fenster;
         auto *feld = new QLineEdit(QStringLiteral("12"), &fenster);
         feld->setGeometry(0, 0, 80, 25);
-        auto *anderes = new QLineEdit(&fenster);
+        auto *anderes = new QLineEdit(QStringLiteral("56"), &fenster);
         anderes->setGeometry(0, 30, 80, 25);
+        anderes->setCursorPosition(0);
+        auto *etikett = new QLabel(QStringLiteral("max."), &fenster);
+        etikett->setGeometry(90, 0, 40, 25);
         auto *stopp = new QPushButton(QStringLiteral("Stopp"), &fenster);
         stopp->setGeometry(0, 60, 80, 25);
         fenster.show();
@@ -356,26 +365,28 @@ TEST(Nachrichtenverarbeitung, KeysTypedWhileALockHoldsTheirFieldComeBackToItUnti
             const TTastenfeld tastenfeld(feld);
             feld->setEnabled(false);
             anderes->setEnabled(false);
-            if (zeile.dazwischen == TDazwischen::AllesMarkiert)
-                PosteTaste(&fenster, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
             PosteTaste(&fenster, Qt::Key_3, QStringLiteral("3"));
             // A click on a disabled control goes on to its parents, as the window system's does.
-            if (zeile.dazwischen == TDazwischen::KlickAufsFeld)
-                PosteKlick(feld);
-            if (zeile.dazwischen == TDazwischen::KlickAufsAndere)
-                PosteKlick(anderes);
+            const std::pair<TKlick, QWidget *> ziele[] = {
+                {TKlick::AufsFeld, feld}, {TKlick::AufsAndere, anderes}, {TKlick::AufsEtikett, etikett}};
+            for (const auto &[klick, ziel] : ziele)
+                if (zeile.klick == klick)
+                    PosteKlick(ziel);
+            if (zeile.allesMarkiert)
+                PosteTaste(&fenster, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
             PosteTaste(&fenster, Qt::Key_4, QStringLiteral("4"));
             PosteTaste(&fenster, Qt::Key_Return, QStringLiteral("\r"));
             VerarbeiteNachrichten();
             EXPECT_EQ(feld->text(), QStringLiteral("12")) << "a key reached the locked field inside the work";
+            EXPECT_EQ(anderes->text(), QStringLiteral("56")) << "a key reached the other locked field";
             EXPECT_EQ(gestoppt, 1) << "Return stops the work";
             feld->setEnabled(true);
             anderes->setEnabled(true);
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(feld->text(), QLatin1String(zeile.text));
+        EXPECT_EQ(anderes->text(), QLatin1String(zeile.anderes));
         EXPECT_EQ(ende, zeile.ende);
-        EXPECT_EQ(anderes->text(), QString());
         EXPECT_EQ(GibWartendeAnfragen(), 0);
     }
 }
