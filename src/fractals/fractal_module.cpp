@@ -397,6 +397,9 @@ struct TBildzustand
     bool stehenlassen = false;
     // An input marked the picture out of date since the user last ended an input.
     bool eingabeMarkiert = false;
+    // The user's stops so far, and how many there had been when an input last marked the
+    // picture: a stop after the input's change ends the picture its end asks for.
+    int stopps = 0, stoppsBeiMarke = 0;
     QPointer<TGraphik> fenster;
 };
 
@@ -1032,6 +1035,7 @@ void MarkiereFraktalbildVeraltet()
         return;
     Graphik->Neuzeichnen(Graphik);
     Bildzustand().eingabeMarkiert = true;
+    Bildzustand().stoppsBeiMarke = Bildzustand().stopps;
     // Without "sofort neu", a change the user undid (a box ticked and unticked, a value typed
     // back) leaves the drawn picture current: once the handlers of this input have written
     // their records, and no drawing runs, the mark follows the picture against the settings.
@@ -1057,6 +1061,11 @@ void BeendeFraktaleingabe()
         if (!Bildzustand().eingabeMarkiert)
             return;
         Bildzustand().eingabeMarkiert = false;
+        // The user stopped since the input changed the settings: the stop ended the picture
+        // its end asks for as well (the press on the stop itself ends the input, taking the
+        // keys from its field, before or after the stop comes in).
+        if (Bildzustand().stopps != Bildzustand().stoppsBeiMarke)
+            return;
         if (!Form1 || Form1->TabSet1->currentIndex() != mFraktale || !SofortNeuGewaehlt())
             return;
         // A drawing asked for: also over a picture a Reset cleared or a stop left.
@@ -1100,6 +1109,7 @@ void StopButtonClick()
                       || FraktalzeichnungWartet();
     if (Form1)
         Form1->stop = true;
+    ++Bildzustand().stopps;
     // What was asked for before it and waits draws nothing (a layout switch's preview, a click
     // held meanwhile): the stop ends the drawing, not only the one running now.
     MeldeNutzerstopp();
