@@ -1400,8 +1400,9 @@ void InstalliereFraktaldienste()
 {
     Dienste().bl = [] { bl(); };
     Dienste().FraktalInit = FraktalInit;
-    Dienste().Graphik_ComboBox5Change = [] { GraphikComboBox5Change(nullptr); };
-    Dienste().Graphik_ComboBox6Change = [] { GraphikComboBox6Change(nullptr); };
+    // Its callers (a layout switch, a Reset, an open) draw the one preview themselves, or none.
+    Dienste().Graphik_ComboBox5Change = PasseBildbreiteAn;
+    Dienste().Graphik_ComboBox6Change = PasseBildhoeheAn;
     Dienste().Form36_beschriftung = [] {
         Form36_beschriftung();
         BeschrifteFraktalpanels();

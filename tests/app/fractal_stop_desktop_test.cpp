@@ -2,8 +2,9 @@
 // through the X server: F11 in and out, the full-screen bar's scale button with F11 at once and a
 // second F11, each during a drawing at 6001 steps; a document at 6001 steps, come by the start or
 // by Ctrl+O, whose drawing F11 in and out or a click on the greyed module tab meets before
-// "Stopp"; a stop button clicked while the preview of a letter typed into "Sequenz" draws; and
-// the menu bar's titles, which take no click while a drawing runs.
+// "Stopp"; a stop button clicked while the preview of a letter typed into "Sequenz" draws; F11 in
+// and out, each drawing one preview; and the menu bar's titles, which take no click while a
+// drawing runs.
 #include "fractal_desktop_fixture.h"
 #include "support/desktop.h"
 
@@ -15,7 +16,9 @@
 #include "windows/presentation_layout.h"
 #include "windows/tool_numbers.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -454,6 +457,53 @@ TEST_F(FraktalstoppAmDesktop, AStopWhileAFieldsPreviewDrawsEndsItAndThePictureIt
         if (!fehlt.empty())
             break;
     }
+}
+
+// F11 in and F11 out through the X server, the Lyapunov type at 1000 steps and "sofort neu" off:
+// each switch begins one preview, drawn whole into the preview box of the layout it shows.
+TEST_F(FraktalstoppAmDesktop, F11InAndOutEachDrawOnePreviewForTheNewBox)
+{
+    QWidget *aktiv = GibElement<QWidget>(Graphik, "AktivBox3");
+    auto *sofort = aktiv ? aktiv->findChild<QCheckBox *>(QStringLiteral("CheckBox3")) : nullptr;
+    ASSERT_TRUE(sofort);
+    sofort->setChecked(false);
+    Funktionsspeicher[43].bstep = 1000;
+    int vorschauen = 0;
+    bool zeichnete = false;
+    QTimer waechter;
+    waechter.setInterval(0);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        const bool jetzt = GibZeichentiefe() > 0 && GibAuftragsphase() == TAuftragsphase::Vorschau;
+        vorschauen += jetzt && !zeichnete;
+        zeichnete = jetzt;
+    });
+    waechter.start();
+    for (const bool vollbild : {true, false}) {
+        SCOPED_TRACE(vollbild ? "F11 in" : "F11 out");
+        ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
+        vorschauen = 0;
+        ASSERT_TRUE(TippeTaste(kF11));
+        // Switched, laid out by the window manager, and at rest for a second after it.
+        const auto umgeschaltet = [vollbild] {
+            return Praesentationsmodus == vollbild && Graphik->fertiggewechselt
+                   && Graphik->isMaximized() == vollbild && Ruhig();
+        };
+        ASSERT_TRUE(WarteBis(umgeschaltet, kGrenzeMs));
+        QElapsedTimer ruhe;
+        ruhe.start();
+        EXPECT_TRUE(WarteBis([&] {
+            if (!umgeschaltet())
+                ruhe.restart();
+            return ruhe.elapsed() >= 1000;
+        }, kGrenzeMs));
+        EXPECT_EQ(vorschauen, 1) << "previews begun";
+        const QLabel *box = Vorschauziel();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->window() == Graphik, vollbild);
+        EXPECT_EQ(box->pixmap().size(), box->size()) << "the preview is not drawn for the box shown";
+    }
+    waechter.stop();
+    sofort->setChecked(true);
 }
 
 // With the menu bar shown, a click on each of its menus' titles while the picture draws opens
