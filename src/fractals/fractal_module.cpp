@@ -1,5 +1,6 @@
 #include "fractals/fractal_module.h"
 
+#include "platform/box_owner.h"
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "fractals/complex_formula_editor.h"
@@ -444,7 +445,8 @@ public:
         aussen = true;
         aeussere = this;
         fenster = Graphik;
-        fokus = QApplication::focusWidget();
+        // (The keys of a box that closed just now go back to its window's control.)
+        fokus = GibTastenempfaenger();
         stopp = GibElement<QWidget>(Graphik, "StopButton");
         if (stopp)
             stopp->show();
@@ -532,7 +534,7 @@ private:
             zuSperren.push_back(GibElement<QWidget>(Form1, name));
         // A control with the keys that is locked would pass them on to the next one of its
         // window (a range edit, its text selected): the stop takes them, or the window.
-        QWidget *jetzt = QApplication::focusWidget();
+        QWidget *jetzt = GibTastenempfaenger();
         if (jetzt && std::any_of(zuSperren.begin(), zuSperren.end(),
                                  [jetzt](QWidget *w) { return w && (w == jetzt || w->isAncestorOf(jetzt)); })) {
             // A text field keeps what is typed into it meanwhile, for after the lock.
