@@ -1,5 +1,6 @@
 #include "fractals/fractal_module.h"
 
+#include "platform/box_owner.h"
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "fractals/complex_formula_editor.h"
@@ -397,6 +398,9 @@ struct TBildzustand
     bool stehenlassen = false;
     // An input marked the picture out of date since the user last ended an input.
     bool eingabeMarkiert = false;
+    // The user's stops so far, and how many there had been when an input last marked the
+    // picture: a stop after the input's change ends the picture its end asks for.
+    int stopps = 0, stoppsBeiMarke = 0;
     QPointer<TGraphik> fenster;
 };
 
@@ -441,7 +445,8 @@ public:
         aussen = true;
         aeussere = this;
         fenster = Graphik;
-        fokus = QApplication::focusWidget();
+        // (The keys of a box that closed just now go back to its window's control.)
+        fokus = GibTastenempfaenger();
         stopp = GibElement<QWidget>(Graphik, "StopButton");
         if (stopp)
             stopp->show();
@@ -531,7 +536,7 @@ private:
             zuSperren.push_back(GibElement<QWidget>(Form1, name));
         // A control with the keys that is locked would pass them on to the next one of its
         // window (a range edit, its text selected): the stop takes them, or the window.
-        QWidget *jetzt = QApplication::focusWidget();
+        QWidget *jetzt = GibTastenempfaenger();
         if (jetzt && std::any_of(zuSperren.begin(), zuSperren.end(),
                                  [jetzt](QWidget *w) { return w && (w == jetzt || w->isAncestorOf(jetzt)); })) {
             // A text field keeps what is typed into it meanwhile, for after the lock.
@@ -1034,6 +1039,7 @@ void MarkiereFraktalbildVeraltet()
         return;
     Graphik->Neuzeichnen(Graphik);
     Bildzustand().eingabeMarkiert = true;
+    Bildzustand().stoppsBeiMarke = Bildzustand().stopps;
     // Without "sofort neu", a change the user undid (a box ticked and unticked, a value typed
     // back) leaves the drawn picture current: once the handlers of this input have written
     // their records, and no drawing runs, the mark follows the picture against the settings.
@@ -1059,6 +1065,11 @@ void BeendeFraktaleingabe()
         if (!Bildzustand().eingabeMarkiert)
             return;
         Bildzustand().eingabeMarkiert = false;
+        // The user stopped since the input changed the settings: the stop ended the picture
+        // its end asks for as well (the press on the stop itself ends the input, taking the
+        // keys from its field, before or after the stop comes in).
+        if (Bildzustand().stopps != Bildzustand().stoppsBeiMarke)
+            return;
         if (!Form1 || Form1->TabSet1->currentIndex() != mFraktale || !SofortNeuGewaehlt())
             return;
         // A drawing asked for: also over a picture a Reset cleared or a stop left.
@@ -1102,6 +1113,7 @@ void StopButtonClick()
                       || FraktalzeichnungWartet();
     if (Form1)
         Form1->stop = true;
+    ++Bildzustand().stopps;
     // What was asked for before it and waits draws nothing (a layout switch's preview, a click
     // held meanwhile): the stop ends the drawing, not only the one running now.
     MeldeNutzerstopp();
@@ -1392,8 +1404,9 @@ void InstalliereFraktaldienste()
 {
     Dienste().bl = [] { bl(); };
     Dienste().FraktalInit = FraktalInit;
-    Dienste().Graphik_ComboBox5Change = [] { GraphikComboBox5Change(nullptr); };
-    Dienste().Graphik_ComboBox6Change = [] { GraphikComboBox6Change(nullptr); };
+    // Its callers (a layout switch, a Reset, an open) draw the one preview themselves, or none.
+    Dienste().Graphik_ComboBox5Change = PasseBildbreiteAn;
+    Dienste().Graphik_ComboBox6Change = PasseBildhoeheAn;
     Dienste().Form36_beschriftung = [] {
         Form36_beschriftung();
         BeschrifteFraktalpanels();

@@ -102,7 +102,9 @@ void MarkiereFraktalbildVeraltet();
 
 // The user ended an input of the fractal panels (a text with Return or by leaving its edit, a
 // list item chosen, a box or button clicked, a slider let go): with "sofort neu" a picture an
-// input marked out of date is drawn once the change has come in, as a drawing the user asks for.
+// input marked out of date is drawn once the change has come in, as a drawing the user asks for;
+// a stop of the user since the input's change ended that picture too (the press on a stop button
+// ends the input of the field it takes the keys from).
 void BeendeFraktaleingabe();
 
 // Ties the end of every input below `panel` (edits, lists, check boxes, radio buttons, sliders,

@@ -645,7 +645,9 @@ int Groessentext(QComboBox *combo)
     return ok ? wert : 0;
 }
 
-void Groessenaenderung(QObject *Sender, bool breite)
+// The picture size lists' handler; without `vorschau` it draws no preview: its caller (a layout
+// switch, a Reset, an open) asks for the one preview of the boxes it leaves.
+void Groessenaenderung(QObject *Sender, bool breite, bool vorschau = true)
 {
     if (!Graphik || !Form1)
         return;
@@ -667,9 +669,12 @@ void Groessenaenderung(QObject *Sender, bool breite)
             g.ComboBox1Change(&g);
     }
     PasseVorschaugroessenAn();
+    const bool gewuenscht = Form1->boxzeichnen;
     Form1->boxzeichnen = true;
     VerarbeiteNachrichten();
-    if (!Form1->oeffnenmode)
+    if (!vorschau)
+        Form1->boxzeichnen = gewuenscht;
+    else if (!Form1->oeffnenmode)
         EinmalZeichnen();
     Form1->oeffnenmode = false;
 }
@@ -1100,6 +1105,8 @@ void PasseVorschaugroessenAn()
 // The picture width and height lists: resize the fractal picture.
 void GraphikComboBox5Change(QObject *Sender) { Groessenaenderung(Sender, true); }
 void GraphikComboBox6Change(QObject *Sender) { Groessenaenderung(Sender, false); }
+void PasseBildbreiteAn() { Groessenaenderung(nullptr, true, false); }
+void PasseBildhoeheAn() { Groessenaenderung(nullptr, false, false); }
 
 void KRadioButtonMouseUp(int tag)
 {

@@ -70,6 +70,10 @@ void ComboBox4Change(QObject *Sender);
 // size the axis system and the preview images, draw the preview.
 void GraphikComboBox5Change(QObject *Sender);
 void GraphikComboBox6Change(QObject *Sender);
+// The same without the preview, for a caller that draws it once itself when it has laid out the
+// boxes (a layout switch, a Reset) or draws none (an open).
+void PasseBildbreiteAn();
+void PasseBildhoeheAn();
 
 // TGraphik.KRadioButtonMouseUp: the rotation of the Lyapunov diagram, 0 keine, 1 rechts,
 // 2 links.

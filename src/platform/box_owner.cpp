@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -92,6 +93,15 @@ public:
                 if ((box && box->isModal()) || fenster->isActiveWindow() || fenster == letztesAktiv)
                     GibZurueck(fenster);
             }
+        // Keys the window system still sends to the window that closed (typed at once after the
+        // key that closed it, before the keyboard is back) go to the window it gives them to.
+        if ((ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::KeyRelease) && ereignis->spontaneous()
+            && geschlossen && ziel == geschlossen->windowHandle() && !geschlossen->isVisible() && zurueckAn
+            && zurueckAn->isVisible() && zurueckAn->windowHandle()) {
+            const std::unique_ptr<QEvent> taste(ereignis->clone());
+            QCoreApplication::sendEvent(zurueckAn->windowHandle(), taste.get());
+            return true;
+        }
         if (ereignis->type() == QEvent::WindowActivate && ziel->isWidgetType() && static_cast<QWidget *>(ziel)->isWindow()) {
             letztesAktiv = static_cast<QWidget *>(ziel);
             HebeBesesseneAn();
@@ -166,6 +176,8 @@ private:
         for (int tiefe = 0; frager && frager != box && !frager->isVisible() && tiefe < 8; ++tiefe)
             frager = GibFensterAus(frager, kFrager, QApplication::topLevelWidgets());
         if (frager && frager != box && frager->isVisible()) {
+            geschlossen = box;
+            zurueckAn = frager;
             // Asked once the box's own end has run (Qt may activate the box's parent). A window
             // that is not a box leaves the keys to a window shown meanwhile (in the same answer),
             // or made active.
@@ -180,6 +192,11 @@ private:
         }
     }
 
+public:
+    // The window that closed last with the keys, and the window it gave them back to.
+    QPointer<QWidget> geschlossen, zurueckAn;
+
+private:
     // The windows other than boxes shown so far.
     int zeigungen = 0;
     // The window of the program that became active last.
@@ -197,6 +214,20 @@ QWidget *GibFragendesFenster(const QWidget *frager)
     if (frager && frager->window()->isVisible())
         return frager->window();
     return nullptr;
+}
+
+QWidget *GibTastenempfaenger()
+{
+    if (QWidget *fokus = QApplication::focusWidget(); fokus && fokus->window()->isVisible())
+        return fokus;
+    // Between the close and the window manager's answer no shown window is active.
+    if (const QWidget *aktiv = QApplication::activeWindow(); aktiv && aktiv->isVisible())
+        return nullptr;
+    if (!regel || !regel->geschlossen || regel->geschlossen->isVisible() || !regel->zurueckAn
+        || !regel->zurueckAn->isVisible())
+        return nullptr;
+    QWidget *fokus = regel->zurueckAn->focusWidget();
+    return fokus ? fokus : regel->zurueckAn.data();
 }
 
 void SetzeBesitzer(QWidget *fenster, QWidget *besitzer)

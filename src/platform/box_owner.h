@@ -15,7 +15,9 @@
 // `QDialog::exec` and meet the rule without code of their own.
 // A box that closes, and any other window of the program (but the main windows) that closes
 // while it has the keys, gives the keys back to the window it was asked or opened from (the
-// window active as it was shown), or, when that one is hidden too, to the one that came from.
+// window active as it was shown), or, when that one is hidden too, to the one that came from;
+// keys the window system still sends to the closed window (typed at once after the key that
+// closed it, before the window manager has given the keyboard back) go there too.
 //
 // A window opened from another one that must stay above it (a tool window of a dialog that
 // stays on top) names that window as its owner with `SetzeBesitzer`; the same filter makes it
@@ -29,6 +31,11 @@ class QWidget;
 // active window of the program when it is shown, else the window of `frager`; null when
 // neither is shown.
 QWidget *GibFragendesFenster(const QWidget *frager);
+
+// The control the next key goes to: the focused one; after a window closed with the keys, while
+// no shown window is active yet, the focused control of the window it gives them back to (or that
+// window itself). Null when none.
+QWidget *GibTastenempfaenger();
 
 // `fenster` (a top-level window) belongs to `besitzer` from now on (null: to no window but its
 // parent's): shown, it stays above it.

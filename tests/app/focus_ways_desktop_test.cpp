@@ -7,6 +7,9 @@
 
 #include "data/data_grid.h"
 #include "export/value_table_window.h"
+#include "fractals/fractal_module.h"
+#include "fractals/fractal_panels.h"
+#include "platform/pending_messages.h"
 #include "platform/core/dialog_folder.h"
 #include "functions/example_library.h"
 #include "functions/overview_dialog.h"
@@ -57,6 +60,12 @@ constexpr std::uint32_t kTasteE = 0x65;
 constexpr std::uint32_t kTasteF = 0x66;
 constexpr std::uint32_t kTasteL = 0x6c;
 constexpr std::uint32_t kTasteU = 0x75;
+
+// No fractal drawing runs or waits, and no input or request waits.
+bool FraktaleRuhig()
+{
+    return GibZeichentiefe() == 0 && !FraktalzeichnungWartet() && GibWartendeAnfragen() == 0;
+}
 
 // What keys typed through the X server did: the control each key reached first, the buttons
 // pressed and the menus shown meanwhile.
@@ -1614,8 +1623,10 @@ TEST_F(Fokuswege, EachWayLeavesTheFocusWhereItsWindowPutsIt)
 
 // A dialog that a shortcut of the main window opened gives the keys back where the user typed
 // it: the user clicks into a field, puts the caret behind its text and types the shortcut; the
-// program's own dialogs are answered through the X server; a letter typed a second later stands
-// behind the field's text, and no other text changes. After an open answered "Ja" the field keeps
+// program's own dialogs are answered through the X server (the print dialog's Escape with a digit
+// typed at once, which lands behind the field's text also while the picture the field's end of
+// input asks for draws); a letter typed a second later stands behind the field's text, and no
+// other text changes. After an open answered "Ja" the field keeps
 // the keys behind the document's text; where the document's module hides the field the equation
 // takes them, and where the module hides that too, the field its panel starts with. A field of
 // the graph window the user typed in (the name of the x axis) keeps the keys as well. (The main
@@ -1683,6 +1694,12 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
         };
     };
     const TAntwort escape = [](QWidget *) { TippeTaste(kTasteEscape); };
+    // Escape and a digit at once, as a user types on.
+    const QString ziffer = QStringLiteral("7");
+    const TAntwort escapeUndZiffer = [](QWidget *) {
+        TippeTaste(kTasteEscape);
+        TippeTaste(kTaste7);
+    };
     const auto datei = [&fremde](const QString &name) -> TAntwort {
         return [&fremde, name](QWidget *box) {
             if (!qobject_cast<QFileDialog *>(box)) {
@@ -1712,6 +1729,7 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
         std::vector<TAntwort> antworten;
         QString dokument;                  // the document an open reads
         std::function<QLineEdit *()> ziel; // where the letter lands, where not in the field
+        QString getippt;                   // what the answers type after the dialog has closed
     };
     std::vector<TZeile> zeilen;
     const struct
@@ -1728,7 +1746,7 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
         zeilen.push_back({"Ctrl+O + \"Ja\"" + zu, feld, 0x6f, {datei(dokument), frage(true)}, dokument, {}});
         zeilen.push_back({"Ctrl+U + Escape" + zu, feld, 0x75, {escape}, {}, {}});
         zeilen.push_back({"Ctrl+N" + zu, feld, 0x6e, {frage(false)}, {}, {}});
-        zeilen.push_back({"Ctrl+D + Escape" + zu, feld, 0x64, {escape}, {}, {}});
+        zeilen.push_back({"Ctrl+D + Escape and a digit" + zu, feld, 0x64, {escapeUndZiffer}, {}, {}, ziffer});
     }
     // A cell of the data grid being edited, "1" typed into it: the dialog closed, the cell's
     // editor has the keys with its text (it was closed: the next key began the cell anew).
@@ -1752,6 +1770,29 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
                           return editor();
                       },
                       0x75, {escape}, {}, {}});
+    // "Schritte" of "Fraktale" on a fresh program, "309" typed into it, with "sofort neu" on and
+    // off: with it on, the field's end of input as the dialog takes the keys draws the picture
+    // once the dialog has closed, and the digit typed with the Escape comes in meanwhile.
+    for (const bool sofort : {true, false})
+        zeilen.push_back({std::string("Ctrl+D + Escape and a digit, \"Schritte\" of \"Fraktale\", \"sofort neu\" ")
+                              + (sofort ? "on" : "off"),
+                          [this, sofort]() -> QLineEdit * {
+                              Beende();
+                              StarteAufFlaeche(kSchirm);
+                              EXPECT_TRUE(WarteBis(Angedockt, kAndockMs)) << Dockbefund();
+                              Klicke(mFraktale);
+                              EXPECT_TRUE(WarteBis(FraktaleRuhig, 60000));
+                              QWidget *aktiv = GibElement<QWidget>(Graphik, "AktivBox3");
+                              auto *box = aktiv ? aktiv->findChild<QCheckBox *>(QStringLiteral("CheckBox3")) : nullptr;
+                              auto *schritte = Fraktalelement<QLineEdit>("Edit5");
+                              if (!box || !schritte)
+                                  return nullptr;
+                              box->setChecked(sofort);
+                              SchreibeIn(schritte, QStringLiteral("309"));
+                              WarteBis([] { return false; }, 1000);
+                              return schritte;
+                          },
+                          0x64, {escapeUndZiffer}, {}, {}, ziffer});
     // In "Vollbild" the user types in the equation, chooses another module and answers its
     // question "Ja": the windows dock.
     zeilen.push_back({"after a \"Ja\"-docking from \"Vollbild\", Ctrl+O + \"Ja\"",
@@ -1811,12 +1852,14 @@ TEST_F(Fokuswege, AfterADialogAShortcutOpenedTheKeysGoBackWhereTheUserTyped)
         ASSERT_TRUE(fertig) << beantwortet << " of " << antworten.size() << " answers given, open: "
                             << Name(QApplication::activeModalWidget()).toStdString();
         EXPECT_TRUE(fremde.isEmpty()) << "unexpected: " << fremde.join(QStringLiteral(", ")).toStdString();
-        // The letter a second later.
+        // The letter a second later, once what the dialog's end asked for has been drawn.
         WarteBis([] { return false; }, 1000);
+        EXPECT_TRUE(WarteBis(FraktaleRuhig, 60000));
         const QPointer<QLineEdit> ziel = z.ziel ? z.ziel() : feld.data();
         ASSERT_TRUE(ziel);
         if (z.dokument.isEmpty())
-            EXPECT_EQ(ziel->text().toStdString(), vorher.toStdString());
+            EXPECT_EQ(ziel->text().toStdString(), (vorher + z.getippt).toStdString())
+                << "the caret stood at " << ziel->cursorPosition();
         std::map<QPointer<QLineEdit>, QString> texte;
         for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
             for (QLineEdit *e : fenster->findChildren<QLineEdit *>())

@@ -2,10 +2,13 @@
 // through the X server: F11 in and out, the full-screen bar's scale button with F11 at once and a
 // second F11, each during a drawing at 6001 steps; a document at 6001 steps, come by the start or
 // by Ctrl+O, whose drawing F11 in and out or a click on the greyed module tab meets before
-// "Stopp"; and the menu bar's titles, which take no click while a drawing runs.
+// "Stopp"; a stop button clicked while the preview of a letter typed into "Sequenz" draws; F11 in
+// and out, each drawing one preview; and the menu bar's titles, which take no click while a
+// drawing runs.
 #include "fractal_desktop_fixture.h"
 #include "support/desktop.h"
 
+#include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_raster.h"
@@ -13,7 +16,10 @@
 #include "windows/presentation_layout.h"
 #include "windows/tool_numbers.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -367,6 +373,137 @@ TEST_F(FraktalstoppAmDesktop, StoppEndsTheDocumentsDrawingAfterF11OrAClickOnAGre
         if (!fehlt.empty())
             break;
     }
+}
+
+// "Sequenz" clicked at its end and a letter typed (no Return) while "sofort neu" is on: while
+// the letter's preview draws at 6001 steps, a stop button of the graph window, clicked where it
+// shows, ends the preview and the picture the field's end of input asks for (the press on the
+// stop takes the keys from the field). A second after the stop no worker holds a column and no
+// drawing was begun after it; the field keeps its text and the picture is marked out of date.
+TEST_F(FraktalstoppAmDesktop, AStopWhileAFieldsPreviewDrawsEndsItAndThePictureItsEndAsksFor)
+{
+    ASSERT_TRUE(SofortNeuGewaehlt());
+    auto *sequenz = Fraktalelement<QLineEdit>("EditZustaende");
+    ASSERT_TRUE(sequenz && sequenz->window() == Form1);
+    const struct
+    {
+        const char *name;
+        std::function<QWidget *()> knopf;
+    } zeilen[] = {
+        {"\"Stopp\"", [] { return GibElement<QWidget>(Graphik, "StopButton"); }},
+        {"the example show's small stop", [] { return static_cast<QWidget *>(Graphik->Speed2Stop); }},
+    };
+    for (const auto &zeile : zeilen) {
+        SCOPED_TRACE(zeile.name);
+        ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
+        QWidget *stopp = zeile.knopf();
+        ASSERT_TRUE(stopp);
+        const QString text = sequenz->text() + QLatin1Char('b');
+        struct TBeobachter : QObject
+        {
+            QWidget *stopp = nullptr;
+            QElapsedTimer seitStopp;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::MouseButtonRelease && e->spontaneous() && o == stopp
+                    && !seitStopp.isValid())
+                    seitStopp.start();
+                return false;
+            }
+        } beobachter;
+        beobachter.stopp = stopp;
+        qApp->installEventFilter(&beobachter);
+        int nachStopp = 0, spaltenNachSekunde = -1;
+        bool zeichnete = false;
+        QTimer waechter;
+        waechter.setInterval(0);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            const bool jetzt = GibZeichentiefe() > 0;
+            nachStopp += jetzt && !zeichnete && beobachter.seitStopp.isValid();
+            zeichnete = jetzt;
+        });
+        waechter.start();
+        const QPoint ende = sequenz->mapToGlobal(QPoint(sequenz->width() - 4, sequenz->height() / 2));
+        const std::string fehlt = Fuehre({
+            {"rest", Ruhig, [&] { EXPECT_TRUE(KlickeMaus(ende)); }},
+            {"the field with the keys", [&] { return sequenz->hasFocus() && Form1->isActiveWindow(); },
+             [] { EXPECT_TRUE(TippeTaste(0xff57)); }}, // End
+            {"the caret at the end", [&] { return sequenz->cursorPosition() == int(sequenz->text().size()); },
+             [] { EXPECT_TRUE(TippeTaste('b')); }},
+            // The stop where it shows: the user's click reaches it.
+            {"the letter's preview drawing",
+             [&] {
+                 return sequenz->text() == text && GibZeichentiefe() > 0
+                        && GibAuftragsphase() == TAuftragsphase::Vorschau && GibGehalteneRasterspalten() > 0
+                        && stopp->isVisible() && stopp->isEnabled();
+             },
+             [&] {
+                 const QPoint mitte = Mitte(stopp);
+                 EXPECT_EQ(stopp->window()->childAt(stopp->window()->mapFromGlobal(mitte)), stopp);
+                 EXPECT_TRUE(KlickeMaus(mitte));
+             }},
+            {"a second after the stop",
+             [&] { return beobachter.seitStopp.isValid() && beobachter.seitStopp.elapsed() >= 1000; },
+             [&] { spaltenNachSekunde = GibGehalteneRasterspalten(); }},
+            {"rest after the stop", Ruhig, [] {}},
+        });
+        waechter.stop();
+        qApp->removeEventFilter(&beobachter);
+        EXPECT_EQ(fehlt, "") << "this never came";
+        EXPECT_EQ(spaltenNachSekunde, 0) << "workers still held columns a second after the stop";
+        EXPECT_EQ(nachStopp, 0) << "drawings begun after the stop";
+        EXPECT_EQ(sequenz->text().toStdString(), text.toStdString());
+        EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << "the stopped picture is not marked out of date";
+        if (!fehlt.empty())
+            break;
+    }
+}
+
+// F11 in and F11 out through the X server, the Lyapunov type at 1000 steps and "sofort neu" off:
+// each switch begins one preview, drawn whole into the preview box of the layout it shows.
+TEST_F(FraktalstoppAmDesktop, F11InAndOutEachDrawOnePreviewForTheNewBox)
+{
+    QWidget *aktiv = GibElement<QWidget>(Graphik, "AktivBox3");
+    auto *sofort = aktiv ? aktiv->findChild<QCheckBox *>(QStringLiteral("CheckBox3")) : nullptr;
+    ASSERT_TRUE(sofort);
+    sofort->setChecked(false);
+    Funktionsspeicher[43].bstep = 1000;
+    int vorschauen = 0;
+    bool zeichnete = false;
+    QTimer waechter;
+    waechter.setInterval(0);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        const bool jetzt = GibZeichentiefe() > 0 && GibAuftragsphase() == TAuftragsphase::Vorschau;
+        vorschauen += jetzt && !zeichnete;
+        zeichnete = jetzt;
+    });
+    waechter.start();
+    for (const bool vollbild : {true, false}) {
+        SCOPED_TRACE(vollbild ? "F11 in" : "F11 out");
+        ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
+        vorschauen = 0;
+        ASSERT_TRUE(TippeTaste(kF11));
+        // Switched, laid out by the window manager, and at rest for a second after it.
+        const auto umgeschaltet = [vollbild] {
+            return Praesentationsmodus == vollbild && Graphik->fertiggewechselt
+                   && Graphik->isMaximized() == vollbild && Ruhig();
+        };
+        ASSERT_TRUE(WarteBis(umgeschaltet, kGrenzeMs));
+        QElapsedTimer ruhe;
+        ruhe.start();
+        EXPECT_TRUE(WarteBis([&] {
+            if (!umgeschaltet())
+                ruhe.restart();
+            return ruhe.elapsed() >= 1000;
+        }, kGrenzeMs));
+        EXPECT_EQ(vorschauen, 1) << "previews begun";
+        const QLabel *box = Vorschauziel();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->window() == Graphik, vollbild);
+        EXPECT_EQ(box->pixmap().size(), box->size()) << "the preview is not drawn for the box shown";
+    }
+    waechter.stop();
+    sofort->setChecked(true);
 }
 
 // With the menu bar shown, a click on each of its menus' titles while the picture draws opens
