@@ -644,6 +644,10 @@ void TForm1::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
+    // The program ends: every drawing stops with its workers, and none that waits (the one a
+    // close stopped, which would be drawn anew once the close has run) is drawn behind the
+    // hidden windows.
+    Rufe(Dienste().StoppeFraktalzeichnung);
     if (Graphik)
         Graphik->hide();
     QCoreApplication::quit();
