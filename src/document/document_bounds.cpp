@@ -150,7 +150,7 @@ bool BegrenzeAufSteuerelemente(TDokument &d)
         TFunktionSpeicher &r = d.Raumfunktionen[satz];
         r.mode = std::clamp(r.mode, 0, satz >= 47 ? kHoechsteFlaechenschritte : kHoechsteKurvenschritte);
         if (satz == 41 || satz == 43)
-            r.Modus = std::max(r.Modus, 0);
+            r.Modus = std::clamp(r.Modus, 0, kHoechsteVorschritte);
     }
     GraphikSpeicher &g = d.AllesSp.GraphikSp;
     BegrenzeLaenge(g.u1, g.u2);

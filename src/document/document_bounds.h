@@ -42,6 +42,9 @@ inline constexpr qint32 kHoechsteFlaechenschritte = 999;
 // The steps of a 3D-module curve, sequence or attractor (the step edits take 1 .. this): the
 // most steps the drawing takes of one, its leading steps counted in.
 inline constexpr qint32 kHoechsteKurvenschritte = 1000000;
+// The leading steps of a 3D-module sequence or attractor (the pre-step edits take 0 .. this):
+// they count in the steps above, so that at least one step is left to draw.
+inline constexpr qint32 kHoechsteVorschritte = kHoechsteKurvenschritte - 1;
 
 // The corners of a polygon (records 30..39 of Vielecke; the dialogs offer 3 .. 8).
 inline constexpr qint32 kKleinsteEcken = 3, kGroessteEcken = 8;
@@ -84,7 +87,7 @@ int GibAktiveZeile(int aktivSp);
 // that is no number is 0, as the step edit shows it), the 3D module's step counts (none
 // negative: the step edits refuse that with a message, which an open does not ask; a
 // surface's steps at most kHoechsteFlaechenschritte, a curve's at most kHoechsteKurvenschritte)
-// and pre-steps (none negative), the width
+// and pre-steps (none negative, at most kHoechsteVorschritte), the width
 // and height of the graph window's drawing (kept at its left and bottom edge, as the size
 // combos change them) and the current row (row 1 when it names none; the stored current row
 // then comes from row 1's record, so that no row's content moves into another).

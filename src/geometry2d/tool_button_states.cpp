@@ -1,6 +1,7 @@
 #include "geometry2d/tool_button_states.h"
 
 #include "document/module_numbers.h"
+#include "geometry2d/tool_modes.h"
 #include "windows/tool_numbers.h"
 
 #include <QString>
@@ -210,6 +211,11 @@ std::vector<TKnopfzustand> Werkzeugknoepfe(const TKnopflage &l)
     Setze(aus, kMenuepunkte, A::Haken, false);
     Setze(aus, kLoesen, A::Unten, false);
     Wende(aus, l, kDruecken, A::Unten, true);
+    // The main window's tool group shows the tool in force, one button of it down.
+    for (const char *knopf : HauptfensterWerkzeuggruppe())
+        aus.push_back({"Form1", knopf, A::Unten, false});
+    if (const std::string knopf = HauptfensterWerkzeugknopf(l.modus, l.modul, l.streckenzugmode); !knopf.empty())
+        aus.push_back({"Form1", knopf, A::Unten, true});
     const bool zweiDI = Endzustand(aus, "Graphik", "ZweiDIButt", A::Unten) == 1;
     Setze(aus, "F:ZweiDIButt", A::Unten, zweiDI);
     if (zweiDI && l.modul == m3DGeometrie)

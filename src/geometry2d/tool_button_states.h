@@ -46,5 +46,5 @@ std::vector<TKnopfzustand> Dialogspiegel(const TKnopflage &lage,
 int Endzustand(const std::vector<TKnopfzustand> &schreiben, const char *formular, const char *name,
                TZustandsart art);
 
-// The main window's tool buttons behave as one group: pressing one releases the others.
+// The main window's tool buttons: one group, of which the button of the tool in force is down.
 const std::vector<const char *> &HauptfensterWerkzeuggruppe();

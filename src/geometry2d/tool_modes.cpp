@@ -1,6 +1,7 @@
 #include "geometry2d/tool_modes.h"
 
 #include "document/module_numbers.h"
+#include "geometry2d/tool_button_states.h"
 #include "windows/status_recall_list.h"
 #include "windows/tool_numbers.h"
 
@@ -349,6 +350,27 @@ int Werkzeugfamilie(int modus)
     if (modus >= 5000 && modus <= 5069)
         return modus / 10;
     return modus;
+}
+
+std::string HauptfensterWerkzeugknopf(int modus, int modul, bool streckenzugmode)
+{
+    if (Werkzeugfamilie(modus) == Werkzeugfamilie(mdVieleck))
+        return streckenzugmode ? "StreckenzugButton" : "VieleckButton";
+    const TWerkzeug *familie = GibWerkzeug(modus);
+    const int basis = familie ? familie->basis : modus;
+    const auto &gruppe = HauptfensterWerkzeuggruppe();
+    for (const TSenderzeile &z : kSendertabelle) {
+        if (z.wert != basis || (z.art != A::Umschalten && z.art != A::Ursprung))
+            continue;
+        if (z.modul != M::Jedes && (z.modul == M::Nur5) != (modul == m3DGeometrie))
+            continue;
+        TWahl w;
+        Extras(w, z.extras, modul);
+        for (const TKnopfwirkung &k : w.druecken)
+            if (k.fenster == 'F' && std::find(gruppe.begin(), gruppe.end(), k.name) != gruppe.end())
+                return k.name;
+    }
+    return {};
 }
 
 TWahl WaehleWerkzeug(TFenster fenster, std::string_view name, const TWahllage &lage)

@@ -145,6 +145,11 @@ struct TWahl
 // `fenster` pressed in the situation `lage`.
 TWahl WaehleWerkzeug(TFenster fenster, std::string_view name, const TWahllage &lage);
 
+// The button of the main window's tool group that shows the tool in force at `modus` in module
+// `modul` (the button that chooses its family there, "Ursprungbutton" for no tool); empty where
+// the group has none for it (the function tools, the 3D assistants).
+std::string HauptfensterWerkzeugknopf(int modus, int modul, bool streckenzugmode);
+
 // Status panel 0 for a value: its prompt text and width (-1: width unchanged), with the
 // snap position p (0 to 4) of TrackBar3.
 struct TStatusvorgabe

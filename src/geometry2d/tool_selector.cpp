@@ -59,8 +59,7 @@ void SetzeText(QWidget *fenster, const char *name, const QString &text)
         l->setText(text);
 }
 
-// Presses a button or checks a menu item of a window; pressing one of the main window's tool
-// buttons releases the others of its group.
+// Presses a button or checks a menu item of a window.
 void Druecke(char fenster, const std::string &name, bool wert)
 {
     QWidget *f = fenster == 'G' ? static_cast<QWidget *>(Graphik) : static_cast<QWidget *>(Form1);
@@ -78,15 +77,6 @@ void Druecke(char fenster, const std::string &name, bool wert)
         return;
     knopf->setCheckable(true);
     knopf->setChecked(wert);
-    if (fenster != 'F' || !wert)
-        return;
-    const auto &gruppe = HauptfensterWerkzeuggruppe();
-    if (std::find(gruppe.begin(), gruppe.end(), name) == gruppe.end())
-        return;
-    for (const char *anderer : gruppe)
-        if (name != anderer)
-            if (auto *b = GibElement<QAbstractButton>(Form1, anderer))
-                b->setChecked(false);
 }
 
 int Textbreite(const QString &text)
@@ -409,6 +399,12 @@ QWidget *GebautesFenster(const char *name)
 
 } // namespace
 
+void ZeigeWerkzeugknoepfe()
+{
+    if (Graphik)
+        WendeKnopfzustaendeAn(Werkzeugknoepfe(Knopflage()));
+}
+
 void SpiegeleDialogknoepfe()
 {
     if (Graphik)
@@ -503,7 +499,7 @@ void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
         WendeWahlAn(wahl, Sender);
     Zeige(&g, "PanelStreckenzug",
           g.streckenzugmode && Modusnummer >= mdVieleck && Modusnummer <= mdVieleckK7);
-    WendeKnopfzustaendeAn(Werkzeugknoepfe(Knopflage()));
+    ZeigeWerkzeugknoepfe();
     BeschrifteAssistent(Modusnummer);
     Panel0(QString());
     for (const char *name : {"CheckBox2", "LabelText"})
@@ -629,6 +625,13 @@ void InstalliereWerkzeugdienste()
     };
     d.Graphik_TracebuttonClick = [] { TracebuttonClick(Graphik); };
     d.Graphik_WaehleWerkzeug = [](QObject *Sender) { TracebuttonClick(Sender); };
+    d.Graphik_ZeigeWerkzeug = [] {
+        ZeigeWerkzeugknoepfe();
+        SpiegeleDialogknoepfe();
+        // No tool checks a menu item, as after the selector.
+        if (Modusnummer == mdKeiner && Form1)
+            Form1->Hakenweg();
+    };
     d.Graphik_UrsprungButtonClick = [] {
         if (Graphik)
             TracebuttonClick(Graphik->UrsprungButton);

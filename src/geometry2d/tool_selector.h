@@ -39,6 +39,9 @@ void ZeigePunktfang(bool sichtbar);
 void WendeKnopfzustaendeAn(const std::vector<TKnopfzustand> &zustaende);
 // Reads the pressed state of a control of a window or dialog.
 bool IstUnten(const char *formular, const char *name);
+// The tool buttons and menu checks of both windows show the tool in force (`Modusnummer`):
+// the one routine every choice and every setting of the tool passes.
+void ZeigeWerkzeugknoepfe();
 // The dialogs' buttons that mirror the graph window's tools (a dialog built late takes them).
 void SpiegeleDialogknoepfe();
 

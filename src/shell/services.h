@@ -159,6 +159,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression, spline and logistic displays of row 1 and their data-dialog twins", "data") \
     X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "geometry2d") \
+    X(Graphik_ZeigeWerkzeug, void(), "the tool buttons, menu checks and dialog buttons of every window show the tool in force, nothing else runs", "geometry2d") \
     X(Graphik_SpeedButton26Click, void(QObject *), "TGraphik.SpeedButton26Click", "fractals") \
     X(ZeigeFraktalmausmodus, void(), "the groups and the preview caption of the fractal mouse mode \"Julia Konstante\" again, while it is on, after a table showed the type's groups", "fractals") \
     X(FraktalmausAusschneiden, void(), "the fractal mouse mode back to \"Ausschneiden\" without drawing; the Julia mode gives back what it hid", "fractals") \

@@ -559,7 +559,12 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
             && ganz > (f.art == raOberflaechen ? kHoechsteFlaechenschritte : kHoechsteKurvenschritte))
             lesung = TRaumlesung::Abgelehnt;
         break;
-    case G::Vorschritte: lesung = LiesRaumvorschritte(text, ganz); break;
+    case G::Vorschritte:
+        lesung = LiesRaumvorschritte(text, ganz);
+        // The leading steps count in the steps the drawing takes: one is left to draw.
+        if (lesung == TRaumlesung::Angenommen && ganz > kHoechsteVorschritte)
+            lesung = TRaumlesung::Abgelehnt;
+        break;
     case G::Weite: lesung = LiesRaumweite(text, trenner, zahl); break;
     case G::Term: {
         int fehlerOrt = 0;

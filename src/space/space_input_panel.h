@@ -87,7 +87,8 @@ TRaumlesung LiesRaumparameter(const QString &text, QChar trenner, double &wert);
 // panel refuses more steps than the drawing takes too, without one: a surface's above
 // kHoechsteFlaechenschritte, a curve's above kHoechsteKurvenschritte).
 TRaumlesung LiesRaumschritte(const QString &text, int &wert);
-// Pre-steps: an integer n; n >= 0 accepted, n < 0 refused with the message.
+// Pre-steps: an integer n; n >= 0 accepted, n < 0 refused with the message (the panel refuses
+// more than kHoechsteVorschritte too, without one).
 TRaumlesung LiesRaumvorschritte(const QString &text, int &wert);
 // Step width: a number x written with `trenner`; x > 0 accepted, 0 refused, x < 0 refused with
 // the message.

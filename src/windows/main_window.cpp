@@ -3,6 +3,7 @@
 #include "shell/label_registry.h"
 #include "platform/box_owner.h"
 #include "platform/focus_rules.h"
+#include "platform/opaque_edits.h"
 #include "platform/text_start.h"
 #include "platform/window_frame.h"
 #include "platform/sounds.h"
@@ -439,6 +440,8 @@ void TForm1::FormCreate(QObject *)
 {
     // Every text the program fills its windows with shows its start.
     InstalliereTextanfang();
+    // A caret's blink repaints its text field alone.
+    InstalliereOpakeTextfelder();
     // Every box shows above the window it was asked from.
     InstalliereBoxbesitzer();
     // A window the user opens takes the keys, Return presses the focused button, and a focus
@@ -648,6 +651,10 @@ void TForm1::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
+    // The program ends: every drawing stops with its workers, and none that waits (the one a
+    // close stopped, which would be drawn anew once the close has run) is drawn behind the
+    // hidden windows.
+    Rufe(Dienste().StoppeFraktalzeichnung);
     if (Graphik)
         Graphik->hide();
     QCoreApplication::quit();

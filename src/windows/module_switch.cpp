@@ -167,14 +167,6 @@ bool Unten(QWidget *fenster, const char *name)
     return knopf && knopf->isChecked();
 }
 
-void SetzeUnten(QWidget *fenster, const char *name, bool unten)
-{
-    if (auto *knopf = GibElement<QAbstractButton>(fenster, name)) {
-        knopf->setCheckable(true);
-        knopf->setChecked(unten);
-    }
-}
-
 // The selected page or tab of a tab bar, tab widget or combo box (0 while it is missing).
 int Seite(QWidget *fenster, const char *name)
 {
@@ -909,7 +901,6 @@ void SchliesseBaumfenster(const TModulwechsel &w)
 {
     if (w.modul == mStochastik) {
         Modusnummer = mdKeiner;
-        SetzeUnten(Graphik, "UrsprungButton", true);
         if (w.stochSeite != 1)
             SchliesseFenster("BaumDlg");
         if (w.stochSeite != 0)
@@ -971,8 +962,10 @@ void WendeModultabellenAn(const TModulwechsel &w)
 // The mode and the windows of the other modules.
 void SchliesseFremdeFenster(const TModulwechsel &w)
 {
-    if (w.modul != mFraktale)
+    if (w.modul != mFraktale) {
         Modusnummer = mdKeiner;
+        Rufe(Dienste().Graphik_ZeigeWerkzeug);
+    }
     if (w.modul == mFraktale) {
         for (const char *name : {"Form2", "Form23", "Form36", "Formel_Dlg", "Sonderz_Dlg", "Form35",
                                  "Form38", "BaumDlg", "BaumDesigner", "Stochdlg", "Form37",

@@ -327,7 +327,6 @@ void Werkzeuge(TForm1 &f, const TReset &r)
         Graphik->VieleckS.fill(0);
         Graphik->Speichern2->setEnabled(false);
     }
-    f.Ursprungbutton->setChecked(true);
     f.Speichern1->setEnabled(false);
     for (const char *fenster :
          {"Form37", "SplineDlg", "UebernahmeDlg", "EinheitXDlg", "EinheitYDlg",
@@ -644,11 +643,11 @@ void Achsensichtbarkeit(TForm1 &f, const TReset &r)
 // The tool mode, the second equation and the parameter player.
 void Werkzeugmodus(TForm1 &f, const TReset &r)
 {
-    if (Graphik)
-        Graphik->UrsprungButton->setChecked(true);
     Modusnummer = mdKeiner;
     if (r.tab != mFraktale)
         Rufe(Dienste().Graphik_TracebuttonClick);
+    else
+        Rufe(Dienste().Graphik_ZeigeWerkzeug);
     // The document has no file any more: a file name the caption showed goes.
     f.SetzeGrafiktitelAusStatus();
     f.Speichern1->setEnabled(false);

@@ -456,6 +456,13 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
          QStringLiteral("1000000"), false, false, 1000000},
         {"curve steps", Raumzahl<45, &TFunktionSpeicher::mode>, mRaummodul, 0, Raumedit<kKurvenschritte>, -1,
          QStringLiteral("0 (refused)"), false, false, 0},
+        // The leading steps: 0 .. one less than a million, so that a step is left to draw.
+        {"pre-steps", Raumzahl<43, &TFunktionSpeicher::Modus>, mRaummodul, 0, Raumedit<kVorschritte>, 999999,
+         QStringLiteral("999999"), false, false, 999999},
+        {"pre-steps", Raumzahl<43, &TFunktionSpeicher::Modus>, mRaummodul, 0, Raumedit<kVorschritte>, 1000000,
+         QStringLiteral("999999"), false, false, 999999},
+        {"pre-steps", Raumzahl<43, &TFunktionSpeicher::Modus>, mRaummodul, 0, Raumedit<kVorschritte>, INT_MAX,
+         QStringLiteral("999999"), false, false, 999999},
         {"pre-steps", Raumzahl<43, &TFunktionSpeicher::Modus>, mRaummodul, 0, Raumedit<kVorschritte>, -1,
          QStringLiteral("0"), false, false, 0},
         // The family step "Schritt": one the family cannot draw with shows invalid.

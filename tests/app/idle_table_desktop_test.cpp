@@ -200,8 +200,8 @@ constexpr int kWarteMs = 5000;
 constexpr int kWartehoechstunruhe = 3;
 
 // What the program paints while it waits: the paint events of the widget that may change (the
-// edit with the caret, the drawing), the paint events of any widget that reach outside it, and
-// (for the record) the ticks of the preview's timer.
+// edit with the caret, the drawing), those of every other widget, those of any widget that reach
+// outside it, and (for the record) the ticks of the preview's timer.
 class TMalzaehler : public QObject
 {
 public:
@@ -218,8 +218,12 @@ public:
         if (e->type() != QEvent::Paint || !o->isWidgetType() || !ziel)
             return false;
         auto *w = static_cast<QWidget *>(o);
-        if (w == ziel)
+        if (w == ziel) {
             ++bilder;
+        } else {
+            ++andere;
+            anderer = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+        }
         const QRect bereich = static_cast<QPaintEvent *>(e)->rect();
         const QRect aussen(w->mapToGlobal(bereich.topLeft()), bereich.size());
         if (!QRect(ziel->mapToGlobal(QPoint()), ziel->size()).contains(aussen)) {
@@ -235,13 +239,15 @@ public:
     }
     void Leere()
     {
-        bilder = draussen = ticks = 0;
+        bilder = andere = draussen = ticks = 0;
         beispiel.clear();
+        anderer.clear();
     }
 
     QPointer<QWidget> ziel;
-    int bilder = 0, draussen = 0, ticks = 0;
+    int bilder = 0, andere = 0, draussen = 0, ticks = 0;
     QString beispiel; // the last paint outside
+    QString anderer;  // the last other widget painted
     QMetaObject::Connection verbindung;
 };
 
@@ -306,8 +312,10 @@ protected:
 };
 
 // {a caret blinking in the equation, the triangle tool, a polyline with three corners, the
-// triangle kit} x {docked, "Vollbild"} x {125 %, 100 %}: the program waiting for the user does
-// nothing but blink. A blink repaints the caret's place in the edit and nothing around it and
+// triangle kit} x {docked, "Vollbild"} x {125 %, 100 %}, and docked a caret blinking in the
+// formula panel's value field: the program waiting for the user does nothing but blink. A blink
+// repaints the caret's place in the edit alone (not the window's face, the panel and the group
+// box under it, as every blink did in every field) and
 // wakes the program no more often than the caret blinks; a tool waits with the pointer resting on
 // the drawing, where its preview's timer stops once the pointer rests, and the drawing is not
 // painted again. (Each tick drew the preview anew and showed it: 4 to 14 % of a core, the most
@@ -319,11 +327,15 @@ TEST_F(Wartetabelle, ACaretOrAToolWaitingForAClickKeepsTheProgramAtRest)
     QStringList fehler;
     const auto pruefe = [&](const QString &zeile, double anteil, const TMalzaehler &m, bool werkzeug) {
         std::printf(
-            "%s: %.1f %% of a core, %d paints of %s, %d outside it, %d caret ticks, %d preview ticks\n",
-            qPrintable(zeile), anteil * 100, m.bilder, m.ziel ? qPrintable(m.ziel->objectName()) : "-",
+            "%s: %.1f %% of a core, %d paints of %s, %d of other widgets, %d outside it, %d caret ticks, %d preview "
+            "ticks\n",
+            qPrintable(zeile), anteil * 100, m.bilder, m.ziel ? qPrintable(m.ziel->objectName()) : "-", m.andere,
             m.draussen, zaehler.caret, m.ticks);
         std::fflush(stdout);
         EXPECT_EQ(m.draussen, 0) << zeile.toStdString() << ": painted outside " << m.beispiel.toStdString();
+        // A blink repaints the caret's field alone, not the controls under it.
+        if (!werkzeug)
+            EXPECT_EQ(m.andere, 0) << zeile.toStdString() << ": " << m.anderer.toStdString() << " painted too";
         if (werkzeug)
             EXPECT_EQ(m.bilder, 0) << zeile.toStdString() << ": the drawing was painted again at rest";
         if (ZuUnruhig(zaehler))
@@ -351,6 +363,23 @@ TEST_F(Wartetabelle, ACaretOrAToolWaitingForAClickKeepsTheProgramAtRest)
                 const double anteil = MissWarten(zaehler, m);
                 EXPECT_GT(m.bilder, 0) << "no caret blinked";
                 pruefe(QStringLiteral("a caret in the equation, ") + zustand, anteil, m, false);
+            }
+            if (!vollbild) {
+                // The caret in the formula panel's value field ("v₀ =" of the example "Waagerechter
+                // Wurf"), clicked into.
+                ZeigeModul(mFunktionen, vollbild);
+                auto *wurf = Form1->findChild<QAction *>(QStringLiteral("ph1n"));
+                ASSERT_TRUE(wurf);
+                wurf->trigger();
+                EXPECT_TRUE(WarteBis([&] { return Steht(vollbild); }, kAntwortMs));
+                QLineEdit *wert = Form1->EditTAkut;
+                ASSERT_TRUE(wert->isVisible());
+                ASSERT_TRUE(KlickeMaus(wert->mapToGlobal(wert->rect().center())));
+                EXPECT_TRUE(WarteBis([&] { return wert->hasFocus() && wert->isActiveWindow(); }, kAntwortMs));
+                TMalzaehler m(wert);
+                const double anteil = MissWarten(zaehler, m);
+                EXPECT_GT(m.bilder, 0) << "no caret blinked";
+                pruefe(QStringLiteral("a caret in the formula's value, ") + zustand, anteil, m, false);
             }
             ZeigeModul(mGeometrie, vollbild);
             TMalzaehler m(Graphik->PaintBox1);

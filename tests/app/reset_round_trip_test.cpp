@@ -17,6 +17,7 @@
 #include "functions/function_rows.h"
 #include "support/mouse_clicks.h"
 #include "windows/module_controls_table.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -293,6 +294,71 @@ TEST_F(Resetwege, AResetShowsRowOneInEveryRowCombo)
             for (QComboBox *zeilen : {Form1->ComboBox1, Form1->ComboBox8, Form1->ComboBox14, Graphik->ComboBox3})
                 EXPECT_EQ(zeilen->currentText(), QStringLiteral("1.")) << z.name << ", " << zeilen->objectName().toStdString();
         }
+    }
+}
+
+// Every way that drops the tool leaves the tool buttons showing the one in force: with a tool
+// chosen on the geometry panel, a Reset, a module tab answered "Ja" and a visit to a module
+// without tools leave "Ursprung verschieben" the one button of the main window's tool group that
+// is down, and every button of both windows that the tool had put down up again. (The panel's
+// button of the tool stayed down beside "Ursprung verschieben".)
+TEST_F(Resetwege, EveryWayThatDropsTheToolShowsTheOriginToolAlone)
+{
+    struct TWeg
+    {
+        const char *name;
+        int modul;         // where the tool is chosen
+        const char *knopf; // the panel's button that chooses it
+        std::function<void()> weg;
+    };
+    const TWeg wege[] = {
+        {"the point tool, \"3D-Geometrie\" answered Ja", mGeometrie, "Punktbutton",
+         [] { KlickeModul(m3DGeometrie, true); }},
+        {"the segment tool, Reset", mGeometrie, "StreckButton", Reset},
+        {"a polyline, Reset", mGeometrie, "StreckenzugButton", Reset},
+        {"the circle tool, \"Funktionen\" answered Ja", mGeometrie, "Kreisbutton",
+         [] { KlickeModul(mFunktionen, true); }},
+        {"the 3D point tool, \"Geometrie\" answered Ja", m3DGeometrie, "Punktbutton",
+         [] { KlickeModul(mGeometrie, true); }},
+        {"the 3D segment tool, Reset", m3DGeometrie, "StreckButton", Reset},
+        {"the point tool, a Reset in \"Fraktale\"", mGeometrie, "Punktbutton", [] {
+             Klicke(mFraktale);
+             Reset();
+         }},
+        {"the angle tool, a visit to \"Raummodul\"", mGeometrie, "WinkButton", [] { Klicke(mRaummodul); }},
+    };
+    // The checkable buttons of a window (or of the main window's tool group) that are down, by
+    // window and name.
+    const auto unten = [](QWidget *fenster) {
+        QStringList namen;
+        for (QAbstractButton *b : fenster->findChildren<QAbstractButton *>())
+            if (b->isCheckable() && b->isChecked() && b->window() == fenster->window())
+                namen << b->window()->objectName() + QLatin1Char('/') + b->objectName();
+        return namen;
+    };
+    Neustart(mGeometrie);
+    for (const TWeg &w : wege) {
+        Klicke(w.modul);
+        QWidget *gruppe = GibElement<QWidget>(Form1, QStringLiteral("PanelTas"));
+        ASSERT_TRUE(gruppe) << w.name;
+        auto *knopf = gruppe->findChild<QAbstractButton *>(QLatin1String(w.knopf));
+        ASSERT_TRUE(knopf && knopf->isVisible()) << w.name;
+        const QStringList vorher = unten(Form1) + unten(Graphik);
+        knopf->click();
+        Laufe();
+        ASSERT_TRUE(knopf->isChecked()) << w.name;
+        ASSERT_NE(Modusnummer, mdKeiner) << w.name;
+        QStringList gedrueckt;
+        for (const QString &name : unten(Form1) + unten(Graphik))
+            if (!vorher.contains(name))
+                gedrueckt << name;
+        w.weg();
+        EXPECT_EQ(unten(gruppe).join(QStringLiteral(", ")).toStdString(),
+                  (Form1->objectName() + QStringLiteral("/Ursprungbutton")).toStdString())
+            << w.name;
+        const QStringList danach = unten(Form1) + unten(Graphik);
+        for (const QString &name : gedrueckt)
+            EXPECT_FALSE(danach.contains(name)) << w.name << ": " << name.toStdString() << " stayed down";
     }
 }
 

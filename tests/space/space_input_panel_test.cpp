@@ -201,18 +201,23 @@ TEST_F(RaumEingabe, CountsAndWidthRefuseZeroQuietlyAndNegativeWithAMessage)
     EXPECT_EQ(R(3).Modus, 25);
 
     // No field takes more steps than the drawing does: a surface's grid 999, a curve, sequence
-    // or attractor a million. One more, or the largest integer, is refused without a message and
-    // keeps the steps (a curve of 2147483647 steps drew its first millionth: nothing to see).
+    // or attractor a million, their leading steps one less (they count in the million: a million
+    // of them left nothing to draw, and nothing said why). One more, or the largest integer, is
+    // refused without a message and keeps the steps (a curve of 2147483647 steps drew its first
+    // millionth: nothing to see).
     const struct
     {
         const char *feld;
         int art, satz;
         int hoechstens;
+        qint32 TFunktionSpeicher::*zahl = &TFunktionSpeicher::mode;
     } schritte[] = {{"EditSchritte4r", raOberflaechen, 0, kHoechsteFlaechenschritte},
                     {"EditSchritte4s", raOberflaechen, 1, kHoechsteFlaechenschritte},
                     {"EditSchritte1", raParameter, 0, kHoechsteKurvenschritte},
                     {"EditSchritte3", raFolgen, 0, kHoechsteKurvenschritte},
-                    {"EditSchritte", raAttraktoren, 0, kHoechsteKurvenschritte}};
+                    {"EditSchritte", raAttraktoren, 0, kHoechsteKurvenschritte},
+                    {"EditVor3", raFolgen, 0, kHoechsteVorschritte, &TFunktionSpeicher::Modus},
+                    {"EditVor", raAttraktoren, 0, kHoechsteVorschritte, &TFunktionSpeicher::Modus}};
     for (const auto &s : schritte) {
         Feld(s.feld)->setText(QString::number(s.hoechstens));
         EXPECT_EQ(Grund(Feld(s.feld)), RaumfeldFarbeGut()) << s.feld;
@@ -220,7 +225,7 @@ TEST_F(RaumEingabe, CountsAndWidthRefuseZeroQuietlyAndNegativeWithAMessage)
             Feld(s.feld)->setText(QString::number(zuViel));
             EXPECT_EQ(Grund(Feld(s.feld)), RaumfeldFarbeSchlecht()) << s.feld << " " << zuViel;
         }
-        EXPECT_EQ(R(s.art, s.satz).mode, s.hoechstens) << s.feld;
+        EXPECT_EQ(R(s.art, s.satz).*s.zahl, s.hoechstens) << s.feld;
     }
     EXPECT_EQ(meldungen.size(), 2);
 }
