@@ -6,6 +6,7 @@
 // and out, each drawing one preview; and the menu bar's titles, which take no click while a
 // drawing runs.
 #include "fractal_desktop_fixture.h"
+#include "fractal_drawing_counter.h"
 #include "support/desktop.h"
 
 #include "fractals/fractal_interaction.h"
@@ -468,20 +469,11 @@ TEST_F(FraktalstoppAmDesktop, F11InAndOutEachDrawOnePreviewForTheNewBox)
     ASSERT_TRUE(sofort);
     sofort->setChecked(false);
     Funktionsspeicher[43].bstep = 1000;
-    int vorschauen = 0;
-    bool zeichnete = false;
-    QTimer waechter;
-    waechter.setInterval(0);
-    QObject::connect(&waechter, &QTimer::timeout, [&] {
-        const bool jetzt = GibZeichentiefe() > 0 && GibAuftragsphase() == TAuftragsphase::Vorschau;
-        vorschauen += jetzt && !zeichnete;
-        zeichnete = jetzt;
-    });
-    waechter.start();
+    TZeichnungszaehler vorschauen(TAuftragsphase::Vorschau);
     for (const bool vollbild : {true, false}) {
         SCOPED_TRACE(vollbild ? "F11 in" : "F11 out");
         ASSERT_TRUE(WarteBis(Ruhig, kGrenzeMs));
-        vorschauen = 0;
+        vorschauen.Vergiss();
         ASSERT_TRUE(TippeTaste(kF11));
         // Switched, laid out by the window manager, and at rest for a second after it.
         const auto umgeschaltet = [vollbild] {
@@ -496,13 +488,12 @@ TEST_F(FraktalstoppAmDesktop, F11InAndOutEachDrawOnePreviewForTheNewBox)
                 ruhe.restart();
             return ruhe.elapsed() >= 1000;
         }, kGrenzeMs));
-        EXPECT_EQ(vorschauen, 1) << "previews begun";
+        EXPECT_EQ(vorschauen.Begonnen(), 1) << "previews begun";
         const QLabel *box = Vorschauziel();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->window() == Graphik, vollbild);
         EXPECT_EQ(box->pixmap().size(), box->size()) << "the preview is not drawn for the box shown";
     }
-    waechter.stop();
     sofort->setChecked(true);
 }
 

@@ -7,6 +7,7 @@
 // ways, phases and acts) leaves no worker at its column and a sound picture.
 #include "support/user_close.h"
 #include "document_paths_fixture.h"
+#include "fractal_drawing_counter.h"
 
 #include "export/picture_export.h"
 #include "fractals/complex_formula_editor.h"
@@ -929,23 +930,14 @@ TEST_F(Fraktalstopp, WithTheMenuBarShownEachDrawingIsDrawnOnceAndTheProgramRests
     Starte();
     ZeigeHauptmenueleiste(true);
     const auto ruhig = Ruhig;
-    int bilder = 0;
-    bool zeichnete = false;
-    QTimer waechter;
-    waechter.setInterval(0);
-    QObject::connect(&waechter, &QTimer::timeout, [&] {
-        const bool jetzt = GibZeichentiefe() > 0 && GibAuftragsphase() == TAuftragsphase::Bild;
-        bilder += jetzt && !zeichnete;
-        zeichnete = jetzt;
-    });
-    waechter.start();
+    TZeichnungszaehler bilder(TAuftragsphase::Bild);
     // Rests: no drawing for half a second after the last one ended.
     const auto ruht = [&] {
         if (!LaufeBis(ruhig, 60000))
             return false;
-        const int vorher = bilder;
+        const int vorher = bilder.Begonnen();
         LaufeBis([] { return false; }, 500);
-        return ruhig() && bilder == vorher;
+        return ruhig() && bilder.Begonnen() == vorher;
     };
     Klicke(mFraktale);
     ASSERT_TRUE(ruht());
@@ -953,17 +945,16 @@ TEST_F(Fraktalstopp, WithTheMenuBarShownEachDrawingIsDrawnOnceAndTheProgramRests
     ASSERT_TRUE(typen);
     for (int typ : {1, 2, 0}) {
         SCOPED_TRACE(typ);
-        bilder = 0;
+        bilder.Vergiss();
         typen->setCurrentIndex(typ);
         EXPECT_TRUE(ruht()) << "the program did not come to rest";
-        EXPECT_EQ(bilder, 1);
+        EXPECT_EQ(bilder.Begonnen(), 1);
         EXPECT_TRUE(Graphik->RotPfeil->isHidden()) << "the picture is not drawn";
     }
-    bilder = 0;
+    bilder.Vergiss();
     Graphik->ZeichnenButton->click();
     EXPECT_TRUE(ruht());
-    EXPECT_EQ(bilder, 1);
-    waechter.stop();
+    EXPECT_EQ(bilder.Begonnen(), 1);
     ZeigeHauptmenueleiste(false);
 }
 
