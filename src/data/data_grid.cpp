@@ -3,7 +3,6 @@
 #include "data/data_sets.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -131,9 +130,14 @@ QWidget *TDatengitterDelegat::createEditor(QWidget *parent, const QStyleOptionVi
 
 bool TDatengitterDelegat::eventFilter(QObject *editor, QEvent *event)
 {
-    // The window lost the keys: the editor stays its focused control, which Qt gives them back.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
-        return false;
+    // The keys left the window (another window took them, whatever the reason Qt gives): the
+    // editor stays the window's focused control, which Qt gives them back.
+    if (event->type() == QEvent::FocusOut) {
+        const QWidget *neu = QApplication::focusWidget();
+        const auto *feld = static_cast<QWidget *>(editor);
+        if (!neu || neu->window() != feld->window())
+            return false;
+    }
     return QStyledItemDelegate::eventFilter(editor, event);
 }
 
