@@ -130,12 +130,13 @@ QWidget *TDatengitterDelegat::createEditor(QWidget *parent, const QStyleOptionVi
 
 bool TDatengitterDelegat::eventFilter(QObject *editor, QEvent *event)
 {
-    // The keys left the window (another window took them, whatever the reason Qt gives): the
-    // editor stays the window's focused control, which Qt gives them back.
+    // The keys left the window (another window took them, whatever the reason Qt gives), or
+    // moved while a box is open, where the user cannot have moved them: the editor stays the
+    // window's focused control, which Qt gives them back.
     if (event->type() == QEvent::FocusOut) {
         const QWidget *neu = QApplication::focusWidget();
         const auto *feld = static_cast<QWidget *>(editor);
-        if (!neu || neu->window() != feld->window())
+        if (!neu || neu->window() != feld->window() || QApplication::activeModalWidget())
             return false;
     }
     return QStyledItemDelegate::eventFilter(editor, event);

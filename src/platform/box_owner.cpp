@@ -76,6 +76,9 @@ public:
     {
         if (ereignis->type() == QEvent::Show && ziel->isWidgetType()) {
             auto *fenster = static_cast<QWidget *>(ziel);
+            // A window shown after a box closed takes the keys typed after it.
+            if (fenster->isWindow())
+                ausstehend = false;
             if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal()) {
                 OrdneZu(box);
             } else if (fenster->isWindow()) {
@@ -93,17 +96,25 @@ public:
                 if ((box && box->isModal()) || fenster->isActiveWindow() || fenster == letztesAktiv)
                     GibZurueck(fenster);
             }
-        // Keys the window system still sends to the window that closed (typed at once after the
-        // key that closed it, before the keyboard is back) go to the window it gives them to.
+        // Keys typed at once after the key that closed a window, before the keyboard is back
+        // where it is given (the window system still sends them to the closed window, or to the
+        // one the window manager made active meanwhile), go to the window it gives them to, until
+        // that one is active or the user presses a button of the mouse.
+        if (ereignis->type() == QEvent::MouseButtonPress && ereignis->spontaneous())
+            ausstehend = false;
         if ((ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::KeyRelease) && ereignis->spontaneous()
-            && geschlossen && ziel == geschlossen->windowHandle() && !geschlossen->isVisible() && zurueckAn
-            && zurueckAn->isVisible() && zurueckAn->windowHandle()) {
+            && ziel->isWindowType() && zurueckAn && zurueckAn->isVisible() && zurueckAn->windowHandle()
+            && ziel != zurueckAn->windowHandle() && !QApplication::activeModalWidget()
+            && ((geschlossen && ziel == geschlossen->windowHandle() && !geschlossen->isVisible())
+                || (ausstehend && !zurueckAn->isActiveWindow()))) {
             const std::unique_ptr<QEvent> taste(ereignis->clone());
             QCoreApplication::sendEvent(zurueckAn->windowHandle(), taste.get());
             return true;
         }
         if (ereignis->type() == QEvent::WindowActivate && ziel->isWidgetType() && static_cast<QWidget *>(ziel)->isWindow()) {
             letztesAktiv = static_cast<QWidget *>(ziel);
+            if (ziel == zurueckAn)
+                ausstehend = false;
             HebeBesesseneAn();
         }
         return false;
@@ -178,6 +189,7 @@ private:
         if (frager && frager != box && frager->isVisible()) {
             geschlossen = box;
             zurueckAn = frager;
+            ausstehend = qobject_cast<QDialog *>(box) && static_cast<QDialog *>(box)->isModal();
             // Asked once the box's own end has run (Qt may activate the box's parent). A window
             // that is not a box leaves the keys to a window shown meanwhile (in the same answer),
             // or made active.
@@ -193,8 +205,10 @@ private:
     }
 
 public:
-    // The window that closed last with the keys, and the window it gave them back to.
+    // The window that closed last with the keys, and the window it gave them back to; whether
+    // that one has not had them yet.
     QPointer<QWidget> geschlossen, zurueckAn;
+    bool ausstehend = false;
 
 private:
     // The windows other than boxes shown so far.

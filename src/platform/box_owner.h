@@ -16,8 +16,9 @@
 // A box that closes, and any other window of the program (but the main windows) that closes
 // while it has the keys, gives the keys back to the window it was asked or opened from (the
 // window active as it was shown), or, when that one is hidden too, to the one that came from;
-// keys the window system still sends to the closed window (typed at once after the key that
-// closed it, before the window manager has given the keyboard back) go there too.
+// keys the window system still sends to the closed window, and keys typed after a box closed
+// while that window is not active yet (the window manager may make another one active first),
+// go there too, until the user presses a mouse button or another window shows.
 //
 // A window opened from another one that must stay above it (a tool window of a dialog that
 // stays on top) names that window as its owner with `SetzeBesitzer`; the same filter makes it
